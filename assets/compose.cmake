@@ -39,7 +39,8 @@ while(pending)
         list(APPEND pending "${other}")
     endforeach()
 
-    string(REPLACE "<svg xmlns=" "<svg id=\"${key}\" xmlns=" text "${text}")
+    # As a symbol, a drawing takes the width and height of the <use> that places it.
+    string(REGEX REPLACE "<svg (xmlns=.*)</svg>" "<symbol id=\"${key}\" \\1</symbol>" text "${text}")
     string(APPEND symbols "${text}")
 endwhile()
 
