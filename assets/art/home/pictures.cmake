@@ -1,4 +1,8 @@
-picture(Icon 96x96 icon.svg)
+picture(Icon             96x96    icon.svg)
+picture(bg               1024x768 street.svg)
+picture(name             520x260  title.svg)
+picture(Level_background 1024x768 park.svg)
+picture(Level_board      600x640  cart.svg)
 
 picture(play    190x190 ../chrome/buttons.svg PART play)
 picture(pre     140x140 ../chrome/buttons.svg PART back)

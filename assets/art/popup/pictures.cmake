@@ -1,4 +1,5 @@
-picture(Icon-Small 58x58 padlock.svg)
+picture(Splash     1024x768 splash.svg)
+picture(Icon-Small 58x58    padlock.svg)
 
 picture(EP_Transparent_Bg      1024x768 ../chrome/panels.svg PART dimmer)
 picture(EP_TextBack            700x420  panels.svg PART message)
