@@ -1,0 +1,25 @@
+picture(Fruitcut_BackGround 1024x768 kitchen.svg)
+
+picture(Orance_Full   150x150 orange.svg    PART whole)
+picture(Orance_Cut    150x150 orange.svg    PART cut)
+picture(painepal_Full 150x150 pineapple.svg PART whole)
+picture(painepal_Cut  150x150 pineapple.svg PART cut)
+picture(orange3_Full  150x150 lemon.svg     PART whole)
+picture(orange3_Cut   150x150 lemon.svg     PART cut)
+picture(orange4_Full  150x150 stone-fruit.svg PART peach)
+picture(orange5_Full  150x150 stone-fruit.svg PART plum)
+picture(orange4_Cut   150x150 stone-fruit.svg PART cut)
+picture(orange6_Full  150x150 pear.svg      PART whole)
+picture(orange5_Cut   150x150 pear.svg      PART cut)
+
+picture(Orange_Flits 220x220 splash.svg PART orange)
+picture(Yellow_Flits 220x220 splash.svg PART yellow)
+picture(red_Flits    220x220 splash.svg PART red)
+picture(green_Flits  220x220 splash.svg PART green)
+
+picture(Bomb 96x104 bomb.svg)
+foreach(frame RANGE 1 14)
+    picture(bomb_anim_${frame} 300x300 puff.svg PART frame-${frame})
+endforeach()
+
+picture(line 16x16 trail.svg)
