@@ -4,6 +4,11 @@ picture(name             520x260  title.svg)
 picture(Level_background 1024x768 park.svg)
 picture(Level_board      600x640  cart.svg)
 
+picture(Level4_shoppping       500x500 activities.svg PART shopping)
+picture(Level3_recycling       500x500 activities.svg PART recycling CLASS hungry)
+picture(Level2_objects_cutting 500x500 activities.svg PART cutting)
+picture(Level1_cleaning        500x500 activities.svg PART cleaning)
+
 picture(play    190x190 ../chrome/buttons.svg PART play)
 picture(pre     140x140 ../chrome/buttons.svg PART back)
 picture(setting 100x100 ../chrome/wide_buttons.svg PART settings)
