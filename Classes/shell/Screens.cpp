@@ -1,0 +1,32 @@
+#include "shell/Screens.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Director.h"
+#include "shell/HomeScreen.h"
+#include "shell/LevelScreen.h"
+
+namespace shopday {
+namespace {
+
+Scene* sceneOf(Screen screen) {
+    switch (screen) {
+        case Screen::Home:
+            return HomeScreen::scene();
+        case Screen::Levels:
+            return LevelScreen::scene();
+        case Screen::Shopping:
+        case Screen::Recycling:
+        case Screen::FruitCutting:
+        case Screen::Cleaning:
+            break;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void showScreen(Screen screen) { director().replaceScene(sceneOf(screen)); }
+
+void logTouchEnd(Point point) { logDebug("--->  X : %3.0f  Y : %3.0f", point.x, point.y); }
+
+}  // namespace shopday
