@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string_view>
 
@@ -22,11 +23,13 @@ bool hasFallenBackOnNoDisplay() {
     return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
+// A dragging mouse can leave the window. A finger cannot, so what waits outside the frame is out of reach.
 PointerEvent fromMouse(SDL_Window* window, TouchPhase phase, int x, int y) {
     int width = 1;
     int height = 1;
     SDL_GetWindowSize(window, &width, &height);
-    return {phase, kMouseFinger, {static_cast<float>(x) / width, 1 - static_cast<float>(y) / height}};
+    const auto share = [](int part, int whole) { return std::clamp(static_cast<float>(part) / whole, 0.0f, 1.0f); };
+    return {phase, kMouseFinger, {share(x, width), 1 - share(y, height)}};
 }
 
 PointerEvent fromFinger(const SDL_TouchFingerEvent& event) {
