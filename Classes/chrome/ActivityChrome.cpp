@@ -12,10 +12,10 @@ constexpr Point kParked{1e8f, 1e8f};
 }  // namespace
 
 void ActivityChrome::preload(std::vector<std::string> pictures, const std::vector<std::string>& sounds) {
-    pictures.insert(pictures.end(),
-                    {"labelcomp_bg.png", "labelcomp_level.png", "labelcomp_blank.png", "labelcomp_star.png",
-                     "labelcomp_home.png", "labelcomp_menu.png", "labelcomp_next.png", "labelcomp_close.png",
-                     "black_bg.png", "setting_bg.png", "menu.png", "next.png", "home.png", "close.png"});
+    pictures.insert(pictures.end(), {"labelcomp_bg.png", "labelcomp_level.png", "labelcomp_blank.png",
+                                     "labelcomp_star.png", "labelcomp_home.png", "labelcomp_menu.png",
+                                     "labelcomp_next.png", "labelcomp_close.png", "black_bg.png", "setting_bg.png",
+                                     "menu.png", "next.png", "home.png", "close.png", "particle_star.png"});
     textures().preload(pictures);
     for (const std::string& sound : sounds) audio().preload(sound);
     for (const char* sound : {kClickSound, "firecraker.mp3", "Star.m4a"}) audio().preload(sound);

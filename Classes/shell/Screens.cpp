@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
+#include "fruit/FruitCutting.h"
 #include "shell/HomeScreen.h"
 #include "shell/LevelScreen.h"
 
@@ -14,9 +15,10 @@ Scene* sceneOf(Screen screen) {
             return HomeScreen::scene();
         case Screen::Levels:
             return LevelScreen::scene();
+        case Screen::FruitCutting:
+            return FruitCutting::scene();
         case Screen::Shopping:
         case Screen::Recycling:
-        case Screen::FruitCutting:
         case Screen::Cleaning:
             break;
     }
