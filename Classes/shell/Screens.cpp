@@ -1,8 +1,10 @@
 #include "shell/Screens.h"
 
+#include "cleaning/CleanningView.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "fruit/FruitCutting.h"
+#include "recycling/RecycleArea.h"
 #include "shell/HomeScreen.h"
 #include "shell/LevelScreen.h"
 
@@ -15,11 +17,13 @@ Scene* sceneOf(Screen screen) {
             return HomeScreen::scene();
         case Screen::Levels:
             return LevelScreen::scene();
+        case Screen::Recycling:
+            return RecycleArea::scene();
         case Screen::FruitCutting:
             return FruitCutting::scene();
-        case Screen::Shopping:
-        case Screen::Recycling:
         case Screen::Cleaning:
+            return CleanningView::scene();
+        case Screen::Shopping:
             break;
     }
     return nullptr;
