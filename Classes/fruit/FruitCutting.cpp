@@ -232,6 +232,12 @@ void FruitCutting::onLeavingSettings(SettingsPanel::Exit exit) {
     if (exit == SettingsPanel::Exit::Next) audio().stopAllEffects();
 }
 
+// The settings panel pauses the director, and no other screen would ever resume it.
+void FruitCutting::handleKeyReleased(Key key) {
+    if (settingsPanel.panelOpen != 0) resumePlaying();
+    ActivityChrome::handleKeyReleased(key);
+}
+
 void FruitCutting::pauseScene() {
     director().pause();
     store(key::kPaused, true);

@@ -13,6 +13,7 @@ public:
     FruitCutting();
 
     bool init() override;
+    void handleKeyReleased(Key key) override;
     virtual bool touchBegan(const Touch& touch);
     virtual void touchMoved(const Touch& touch);
     virtual void touchEnded(const Touch& touch);
