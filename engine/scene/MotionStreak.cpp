@@ -31,7 +31,10 @@ Point MotionStreak::across(std::size_t knot) const {
 void MotionStreak::draw(DrawList& list, const Transform& toCanvas, Color /*tint*/) const {
     const auto corner = [&](std::size_t index, float side) {
         const Knot& knot = knots_[index];
-        return Vertex{toCanvas(knot.point + across(index) * side), knot.color.faded(knot.life), {(side + 1) / 2, 0.5f}};
+        // Whole for the first half of its life, so that a quick swipe is bright from end to end.
+        const float strength = std::min(1.0f, 2 * knot.life);
+        const Point edge = knot.point + across(index) * (side * strength);
+        return Vertex{toCanvas(edge), knot.color.faded(strength), {(side + 1) / 2, 0.5f}};
     };
     for (std::size_t i = 1; i < knots_.size(); ++i) {
         list.addQuad({texture_}, {corner(i - 1, -1), corner(i, -1), corner(i, 1), corner(i - 1, 1)});

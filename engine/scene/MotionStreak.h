@@ -8,8 +8,8 @@
 
 namespace engine {
 
-// A ribbon that trails a moving point and fades from its tail. Each piece keeps the colour that the node had when
-// the piece was laid.
+// A ribbon that trails a moving point and thins and fades from its tail. Each piece keeps the colour that the node
+// had when the piece was laid.
 class MotionStreak : public Node {
 public:
     MotionStreak(float fadeTime, float minSegment, float width, Color color, const std::string& picture);
