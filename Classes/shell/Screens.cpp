@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "fruit/FruitCutting.h"
+#include "market/MarketScene.h"
 #include "recycling/RecycleArea.h"
 #include "shell/HomeScreen.h"
 #include "shell/LevelScreen.h"
@@ -17,14 +18,14 @@ Scene* sceneOf(Screen screen) {
             return HomeScreen::scene();
         case Screen::Levels:
             return LevelScreen::scene();
+        case Screen::Shopping:
+            return MarketScene::scene();
         case Screen::Recycling:
             return RecycleArea::scene();
         case Screen::FruitCutting:
             return FruitCutting::scene();
         case Screen::Cleaning:
             return CleanningView::scene();
-        case Screen::Shopping:
-            break;
     }
     return nullptr;
 }
