@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstdarg>
 
 #include "engine/core/Objects.h"
 #include "toolkit/DesignFrame.h"
@@ -15,6 +16,14 @@ std::vector<T*> upToFirstNull(std::initializer_list<T*> arguments) {
         if (!object) break;
         objects.push_back(object);
     }
+    return objects;
+}
+
+// The same from an opened argument list, which must hold a null.
+template <class T>
+std::vector<T*> upToFirstNull(T* first, std::va_list more) {
+    std::vector<T*> objects;
+    for (T* object = first; object; object = va_arg(more, T*)) objects.push_back(object);
     return objects;
 }
 

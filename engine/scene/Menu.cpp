@@ -37,14 +37,18 @@ Menu::Menu(const std::vector<MenuItem*>& items) : listener_(listen<TouchListener
     setPosition(size().middle());
     setTintsChildren(true);
     setTouchEnabled(true);
-    int z = 0;
-    for (MenuItem* item : items) addChild(item, z++);
+    addItems(items);
 
     listener_->swallows = true;
     listener_->began = [this](const Touch& touch) { return onTouchBegan(touch); };
     listener_->moved = [this](const Touch& touch) { onTouchMoved(touch); };
     listener_->ended = [this](const Touch& touch) { onTouchEnded(touch); };
     listener_->cancelled = [this](const Touch& touch) { onTouchCancelled(touch); };
+}
+
+void Menu::addItems(const std::vector<MenuItem*>& items) {
+    int z = 0;
+    for (MenuItem* item : items) addChild(item, z++);
 }
 
 bool Menu::onTouchBegan(const Touch& touch) {

@@ -67,6 +67,7 @@ public:
     void onExit() override;
 
 protected:
+    void addItems(const std::vector<MenuItem*>& items);
     void setSwallowsTouches(bool swallows) { listener_->swallows = swallows; }
     bool isTracking() const { return tracking_; }
     // Stops following the finger, and returns the item that it was on, if any.

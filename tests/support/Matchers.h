@@ -7,6 +7,10 @@
 namespace shopday {
 
 using namespace testing;
+// gmock has these names too.
+using engine::Action;
+using engine::Key;
+using engine::Ref;
 
 MATCHER_P(IsNear, point, "") { return distance(arg, point) < 0.01f; }
 inline auto IsNear(float x, float y) { return IsNear(Point{x, y}); }
