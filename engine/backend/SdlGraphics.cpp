@@ -38,11 +38,9 @@ std::optional<Image> imageOf(const Surface& surface) {
 
 class SdlTexture final : public Texture {
 public:
-    SdlTexture(const std::string& name, const Image& image, SDL_Texture* texture, std::weak_ptr<SDL_Renderer> renderer)
-        : Texture(name, image.size()),
-          handle(texture),
-          opaque(std::ranges::all_of(image.pixels, [](Color pixel) { return pixel.a == 255; })),
-          renderer_(std::move(renderer)) {}
+    SdlTexture(const std::string& name, Size size, bool isOpaque, SDL_Texture* texture,
+               std::weak_ptr<SDL_Renderer> renderer)
+        : Texture(name, size), handle(texture), opaque(isOpaque), renderer_(std::move(renderer)) {}
 
     // A renderer takes its textures with it.
     ~SdlTexture() override {
@@ -125,10 +123,8 @@ public:
     }
 
     RefPtr<Texture> makeTexture(const Image& image, const std::string& name) override {
-        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_.get(), viewOf(image).get());
-        if (!texture) return nullptr;
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-        return new SdlTexture(name, image, texture, renderer_);
+        const bool opaque = std::ranges::all_of(image.pixels, [](Color pixel) { return pixel.a == 255; });
+        return adopt(SDL_CreateTextureFromSurface(renderer_.get(), viewOf(image).get()), name, image.size(), opaque);
     }
 
     Size screenSize() const override {
@@ -143,11 +139,17 @@ public:
         SDL_RenderPresent(renderer_.get());
     }
 
+    RefPtr<Texture> paintTexture(const DrawList& list) override {
+        RefPtr<Texture> target = aimAtNewTexture(list.canvas());
+        if (target) paint(list);
+        SDL_SetRenderTarget(renderer_.get(), nullptr);
+        return target;
+    }
+
     std::optional<Image> capture(const DrawList& list) override {
         Image image = blankImage(static_cast<int>(list.canvas().width), static_cast<int>(list.canvas().height));
-        const Owned<SDL_Texture, SDL_DestroyTexture> target(SDL_CreateTexture(
-            renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, image.width, image.height));
-        if (!target || SDL_SetRenderTarget(renderer_.get(), target.get()) != 0) return std::nullopt;
+        const RefPtr<Texture> target = aimAtNewTexture(list.canvas());
+        if (!target) return std::nullopt;
         paint(list);
         const int result =
             SDL_RenderReadPixels(renderer_.get(), nullptr, kPixelFormat, image.pixels.data(), pitchOf(image));
@@ -156,6 +158,20 @@ public:
     }
 
 private:
+    RefPtr<Texture> adopt(SDL_Texture* texture, const std::string& name, Size size, bool opaque) {
+        if (!texture) return nullptr;
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        return new SdlTexture(name, size, opaque, texture, renderer_);
+    }
+
+    // Has the renderer draw into the texture from now on.
+    RefPtr<Texture> aimAtNewTexture(Size size) {
+        SDL_Texture* handle = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                                static_cast<int>(size.width), static_cast<int>(size.height));
+        const RefPtr<Texture> texture = adopt(handle, "", size, /*opaque=*/true);
+        return texture && SDL_SetRenderTarget(renderer_.get(), handle) == 0 ? texture : nullptr;
+    }
+
     void paint(const DrawList& list) {
         SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
         SDL_RenderClear(renderer_.get());

@@ -39,7 +39,9 @@ public:
     // In pixels.
     virtual Size screenSize() const = 0;
     virtual void present(const DrawList& list) = 0;
-    // Draws into a texture instead of the screen, and reads the result back.
+    // Draws into a new texture instead of the screen. Null when that cannot be done.
+    virtual RefPtr<Texture> paintTexture(const DrawList& list) = 0;
+    // The same, and reads the result back.
     virtual std::optional<Image> capture(const DrawList& list) = 0;
 };
 

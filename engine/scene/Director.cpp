@@ -28,6 +28,18 @@ void Director::replaceScene(Scene* scene) {
     await(SceneChange::Replace, scene);
 }
 
+void Director::replaceScene(Scene* scene, const Transition& transition, float duration) {
+    if (!scene || scene == waiting_) return;
+    RefPtr<Texture> lastLook;
+    if (running_ && transition && duration > 0) {
+        // Taken first, because the hand-over may change how the old scene looks.
+        record(running_, graphics().screenSize());
+        lastLook = graphics().paintTexture(drawList_);
+    }
+    replaceScene(scene);
+    if (lastLook) passage_ = Passage{transition, duration, lastLook};
+}
+
 void Director::pushScene(Scene* scene) {
     if (!scene) return;
     stack_.emplace_back(scene);
@@ -51,6 +63,7 @@ void Director::popTo(std::size_t depth) {
 
 void Director::await(SceneChange change, Scene* scene) {
     waiting_ = scene;
+    passage_.reset();
     if (handOver_) handOver_(change, running_, *scene);
 }
 
@@ -66,10 +79,18 @@ void Director::takeStage() {
 void Director::closeScenes() {
     popTo(0);
     waiting_ = nullptr;
+    passage_.reset();
     takeStage();
 }
 
+void Director::advancePassage() {
+    if (!passage_ || waiting_) return;
+    passage_->elapsed += interval_;
+    if (passage_->elapsed >= passage_->duration - kClockTolerance) passage_.reset();
+}
+
 void Director::tick() {
+    advancePassage();
     // A scene that has been told to leave starts nothing more.
     if (animating_ && running_ && !waiting_ && !paused_) scheduler_.advance(*running_, interval_);
     if (ended_) {
@@ -84,6 +105,16 @@ void Director::record(const Node* root, Size pixels) {
     const Size window = winSize();
     const Point stretch{pixels.width / window.width, -pixels.height / window.height};
     if (root) drawTree(*root, drawList_, Transform::of({0, pixels.height}, 0, stretch));
+    if (passage_ && root == running_) recordPassage(*passage_);
+}
+
+// Turns the recorded scene into a picture, and records the transition in its place.
+void Director::recordPassage(Passage& passage) {
+    passage.newScene = graphics().paintTexture(drawList_);
+    if (!passage.newScene) return;
+    drawList_.reset(drawList_.canvas());
+    TransitionCanvas canvas(drawList_, *passage.oldScene, *passage.newScene);
+    passage.transition(canvas, static_cast<float>(passage.elapsed / passage.duration));
 }
 
 void Director::draw() {
@@ -97,6 +128,8 @@ std::optional<Image> Director::capture(const Node& node, Size pixels) {
     return graphics().capture(drawList_);
 }
 
-Dispatcher::Audience Director::audience() const { return running_ ? audienceOf(*running_) : Dispatcher::Audience{}; }
+Dispatcher::Audience Director::audience() const {
+    return running_ && !passage_ ? audienceOf(*running_) : Dispatcher::Audience{};
+}
 
 }  // namespace engine

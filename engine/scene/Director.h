@@ -9,6 +9,7 @@
 #include "engine/input/Dispatcher.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/scene/TransitionCanvas.h"
 
 namespace engine {
 
@@ -39,6 +40,10 @@ public:
     Scene* waitingScene() const { return waiting_; }
     void runWithScene(Scene* first);
     void replaceScene(Scene* scene);
+    // The scenes change places as ever, but for `duration` seconds the window shows a transition from the last look
+    // of the old one to the running new one, and input reaches nobody. A further scene change cuts it short.
+    void replaceScene(Scene* scene, const Transition& transition, float duration);
+    bool isInTransition() const { return passage_.has_value(); }
     void pushScene(Scene* scene);
     // Popping the last scene ends the director.
     void popScene() { popTo(stack_.empty() ? 0 : stack_.size() - 1); }
@@ -64,22 +69,33 @@ public:
     // One step of the frame clock, without drawing.
     void tick();
     void draw();
-    // What `node` would show if it were alone in a window of `pixels`.
+    // What `node` would show if it were alone in a window of `pixels`; the running scene, with its transition.
     std::optional<Image> capture(const Node& node, Size pixels);
     Dispatcher::Audience audience() const;
 
 private:
+    struct Passage {
+        Transition transition;
+        float duration;
+        RefPtr<Texture> oldScene;
+        RefPtr<Texture> newScene;  // as last drawn; the draw list does not own what it shows
+        double elapsed = 0;
+    };
+
     void popTo(std::size_t depth);
     void await(SceneChange change, Scene* scene);
     void takeStage();
     void closeScenes();
+    void advancePassage();
     void record(const Node* root, Size pixels);
+    void recordPassage(Passage& passage);
 
     std::optional<View> view_;
     std::vector<RefPtr<Scene>> stack_;
     RefPtr<Scene> running_;
     RefPtr<Scene> waiting_;
     HandOver handOver_;
+    std::optional<Passage> passage_;
     Scheduler scheduler_;
     DrawList drawList_;
     float interval_ = 1.0f / 60;
