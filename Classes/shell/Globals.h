@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/storage/Plist.h"
+#include "shell/SkeletonDataCache.h"
 #include "toolkit/VyxArray.h"
 
 namespace shopday {
@@ -13,6 +14,7 @@ struct Globals {
     int char_flag = 0;  // the customer's look, 1 to 4, drawn when the shopping board is chosen
     RefPtr<VyxArray> Level_Array;
     bool IsWellDonePopup = false;
+    SkeletonDataCache skeletonDataCache;
 
     // Found at start-up.
     int LanguageID = 10;
