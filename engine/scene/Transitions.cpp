@@ -1,6 +1,7 @@
 #include "engine/scene/Transitions.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine::transition {
 namespace {
@@ -8,8 +9,9 @@ namespace {
 using Canvas = TransitionCanvas;
 using Corner = Canvas::Corner;
 using Sheet = Canvas::Sheet;
-using enum Sheet;
 
+constexpr Sheet kOld = Sheet::Old;
+constexpr Sheet kNew = Sheet::New;
 constexpr Rect kWhole = Canvas::kWhole;
 constexpr Point kMiddle = kWhole.centre();
 constexpr float kPi = std::numbers::pi_v<float>;
@@ -49,21 +51,21 @@ std::vector<Rect> grid(int columns, int rows) {
 // `draw` is told how far away its scene is, from 0 to 1.
 Transition oneThenTheOther(std::function<void(Canvas&, Sheet, float away)> draw) {
     return [draw = std::move(draw)](Canvas& canvas, float t) {
-        draw(canvas, t < 0.5f ? Old : New, 1 - std::abs(2 * t - 1));
+        draw(canvas, t < 0.5f ? kOld : kNew, 1 - std::abs(2 * t - 1));
     };
 }
 
 // 1 for the old scene and -1 for the new, which comes from the other side than the old one went to.
-float sideOf(Sheet sheet) { return sheet == Old ? 1 : -1; }
+float sideOf(Sheet sheet) { return sheet == kOld ? 1 : -1; }
 
 // `turnOf` tells when a tile goes, from 0 for the first to 1 for the last; it takes the share `fade` of the time.
 Transition tiles(std::function<float(Point centre)> turnOf, float fade) {
     return [turnOf = std::move(turnOf), fade](Canvas& canvas, float t) {
-        canvas.draw(New);
+        canvas.draw(kNew);
         for (const Rect& tile : grid(16, 12)) {
             const float start = turnOf(tile.centre()) * (1 - fade);
             const float left = 1 - shareOf(t, start, start + fade);
-            canvas.draw(Old, tile, scaleAbout(tile.centre(), left), kWhite.faded(std::sqrt(left)));
+            canvas.draw(kOld, tile, scaleAbout(tile.centre(), left), kWhite.faded(std::sqrt(left)));
         }
     };
 }
@@ -105,8 +107,8 @@ private:
 
 Transition crossFade() {
     return [](Canvas& canvas, float t) {
-        canvas.draw(Old);
-        canvas.draw(New, kWhole, {}, kWhite.faded(t));
+        canvas.draw(kOld);
+        canvas.draw(kNew, kWhole, {}, kWhite.faded(t));
     };
 }
 
@@ -117,25 +119,25 @@ Transition fadeThroughBlack() {
 
 Transition moveIn(Point direction) {
     return [direction](Canvas& canvas, float t) {
-        canvas.draw(Old);
-        canvas.draw(New, kWhole, shift(direction * (smooth(t) - 1)));
+        canvas.draw(kOld);
+        canvas.draw(kNew, kWhole, shift(direction * (smooth(t) - 1)));
     };
 }
 
 Transition slideIn(Point direction) {
     return [direction](Canvas& canvas, float t) {
-        canvas.draw(Old, kWhole, shift(direction * smooth(t)));
-        canvas.draw(New, kWhole, shift(direction * (smooth(t) - 1)));
+        canvas.draw(kOld, kWhole, shift(direction * smooth(t)));
+        canvas.draw(kNew, kWhole, shift(direction * (smooth(t) - 1)));
     };
 }
 
 Transition split(Point direction) {
     constexpr int kStrips = 4;
     return [direction](Canvas& canvas, float t) {
-        canvas.draw(New);
+        canvas.draw(kNew);
         float way = smooth(t);
         for (const Rect& strip : direction.x == 0 ? grid(kStrips, 1) : grid(1, kStrips)) {
-            canvas.draw(Old, strip, shift(direction * std::exchange(way, -way)));
+            canvas.draw(kOld, strip, shift(direction * std::exchange(way, -way)));
         }
     };
 }
@@ -173,22 +175,22 @@ Transition turnOffTiles() {
 Transition wipe(Point direction) {
     return [direction](Canvas& canvas, float t) {
         const Size swept{direction.x == 0 ? 1 : t, direction.y == 0 ? 1 : t};
-        canvas.draw(Old);
-        canvas.draw(New, {{direction.x < 0 ? 1 - t : 0, direction.y < 0 ? 1 - t : 0}, swept});
+        canvas.draw(kOld);
+        canvas.draw(kNew, {{direction.x < 0 ? 1 - t : 0, direction.y < 0 ? 1 - t : 0}, swept});
     };
 }
 
 Transition wipeOutwards() {
     return [](Canvas& canvas, float t) {
-        canvas.draw(Old);
-        canvas.draw(New, scaleAbout(kMiddle, t)(kWhole));
+        canvas.draw(kOld);
+        canvas.draw(kNew, scaleAbout(kMiddle, t)(kWhole));
     };
 }
 
 Transition wipeInwards() {
     return [](Canvas& canvas, float t) {
-        canvas.draw(New);
-        canvas.draw(Old, scaleAbout(kMiddle, 1 - t)(kWhole));
+        canvas.draw(kNew);
+        canvas.draw(kOld, scaleAbout(kMiddle, 1 - t)(kWhole));
     };
 }
 
@@ -197,9 +199,9 @@ Transition wipeRound(Turn turn) {
     return [way](Canvas& canvas, float t) {
         const auto inPlace = [](Point point) { return Corner{point, point}; };
         const auto hand = [&](int degrees) { return inPlace(edgeAt(way * std::min<float>(degrees, 360 * t))); };
-        canvas.draw(Old);
+        canvas.draw(kOld);
         for (int quarter = 0; quarter < 360 * t; quarter += 90) {
-            canvas.draw(New, {inPlace(kMiddle), hand(quarter), hand(quarter + 45), hand(quarter + 90)});
+            canvas.draw(kNew, {inPlace(kMiddle), hand(quarter), hand(quarter + 45), hand(quarter + 90)});
         }
     };
 }
@@ -213,8 +215,8 @@ Transition rotateZoom() {
 
 Transition shrinkGrow() {
     return [](Canvas& canvas, float t) {
-        canvas.draw(Old, kWhole, scaleAbout({0.1f, 0.5f}, 1 - smooth(t)));
-        canvas.draw(New, kWhole, scaleAbout({0.9f, 0.5f}, smooth(t)));
+        canvas.draw(kOld, kWhole, scaleAbout({0.1f, 0.5f}, 1 - smooth(t)));
+        canvas.draw(kNew, kWhole, scaleAbout({0.9f, 0.5f}, smooth(t)));
     };
 }
 
@@ -225,8 +227,8 @@ Transition jumpZoom() {
         const float way = shareOf(t, 0.25f, 0.75f);
         const float height = 0.2f * std::abs(std::sin(3 * kPi * way));
         const Transform small = scaleAbout(kMiddle, 1 - 0.5f * drawnBack);
-        canvas.draw(Old, kWhole, shift({-way, height}) * small);
-        canvas.draw(New, kWhole, shift({1 - way, height}) * small);
+        canvas.draw(kOld, kWhole, shift({-way, height}) * small);
+        canvas.draw(kNew, kWhole, shift({1 - way, height}) * small);
     };
 }
 
@@ -237,8 +239,9 @@ Transition turnPage() {
         // What has gone further round the roll lies on top.
         std::vector<Rect> cells = grid(64, 48);
         std::ranges::sort(cells, {}, angleOf);
-        canvas.draw(New);
-        for (const Rect& cell : cells) canvas.draw(angleOf(cell) < kPi / 2 ? Old : Blank, Canvas::quadOf(cell, curl));
+        canvas.draw(kNew);
+        for (const Rect& cell : cells)
+            canvas.draw(angleOf(cell) < kPi / 2 ? kOld : Sheet::Blank, Canvas::quadOf(cell, curl));
     };
 }
 
