@@ -19,7 +19,7 @@ Scene* sceneIn(Color color) {
     scene->addChild(make<ColorLayer>(color));
     auto* patch = make<ColorLayer>(Color{0, 255, 0});
     patch->setSize({150, 150});
-    patch->setPosition(color == kOld ? Point{300, 200} : Point{600, 400});
+    patch->setPosition(color == kOld ? Point{300, 200} : Point{600, 450});
     scene->addChild(patch);
     return scene;
 }
