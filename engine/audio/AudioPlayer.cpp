@@ -19,9 +19,7 @@ EffectId AudioPlayer::start(const std::string& file, bool loop, float volume) {
     const EffectId id = ++lastId_;
     if (const auto path = files().find(file)) {
         logDebug("sound %s", file.c_str());
-        if (!device_->play(id, *path, loop, volume) && corrupt_.insert(*path).second) {
-            logError("cannot read the sound %s", file.c_str());
-        }
+        if (!device_->play(id, *path, loop, volume)) files().reportCorrupt("sound", file);
     }
     return id;
 }

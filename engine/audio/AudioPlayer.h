@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -60,7 +59,6 @@ private:
     Music music_;
     float effectsVolume_ = 1;
     float musicVolume_ = 1;
-    std::set<std::string> corrupt_;
 };
 
 inline AudioPlayer& audio() { return AudioPlayer::current(); }

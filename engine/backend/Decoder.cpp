@@ -29,6 +29,8 @@ public:
     // Null flushes what the resampler still holds.
     bool append(AVFrame* frame) {
         if (!resampler_.it && !(frame && open(*frame))) return false;
+        // A damaged file may change its layout midway, and the resampler would read channels that are not there.
+        if (frame && frame->ch_layout.nb_channels != channels_) return false;
         const int count = frame ? frame->nb_samples : 0;
         const int room = swr_get_out_samples(resampler_.it, count);
         if (room <= 0) return room == 0;
@@ -46,6 +48,7 @@ public:
 
 private:
     bool open(AVFrame& first) {
+        channels_ = first.ch_layout.nb_channels;
         AVChannelLayout stereo;
         av_channel_layout_default(&stereo, kChannels);
         return swr_alloc_set_opts2(&resampler_.it, &stereo, AV_SAMPLE_FMT_S16, kSampleRate, &first.ch_layout,
@@ -54,6 +57,7 @@ private:
     }
 
     Held<SwrContext, swr_free> resampler_;
+    int channels_ = 0;
 };
 
 Samples decodeStream(AVFormatContext& file, const AVStream& stream) {

@@ -1,5 +1,8 @@
 #include "engine/backend/Sdl.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "engine/backend/Backend.h"
 #include "engine/core/Log.h"
 
@@ -22,8 +25,21 @@ public:
 
 }  // namespace
 
+Hush::Hush() : saved_(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {
+    if (saved_ < 0) return;
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+}
+
+Hush::~Hush() {
+    if (saved_ < 0) return;
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+}
+
 std::shared_ptr<void> startSdl(Uint32 part) {
-    if (SDL_InitSubSystem(part) != 0) return nullptr;
+    if (const Hush hush; SDL_InitSubSystem(part) != 0) return nullptr;
     return std::shared_ptr<Uint32>(new Uint32(part), [](const Uint32* started) {
         SDL_QuitSubSystem(*started);
         if (SDL_WasInit(0) == 0) SDL_Quit();

@@ -21,6 +21,19 @@ using Owned = std::unique_ptr<T, FreedBy<Free>>;
 
 using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 
+// Shuts stderr while it lives. The drivers that SDL tries write their own complaints there, and would bury our one
+// line.
+class Hush {
+public:
+    Hush();
+    Hush(const Hush&) = delete;
+    Hush& operator=(const Hush&) = delete;
+    ~Hush();
+
+private:
+    int saved_;
+};
+
 // Keeps one of SDL's parts running while it is held. Null if that part cannot start.
 std::shared_ptr<void> startSdl(Uint32 part);
 

@@ -91,7 +91,8 @@ private:
 
 std::unique_ptr<AudioDevice> openAudioDevice() {
     auto sdl = startSdl(SDL_INIT_AUDIO);
-    if (sdl && Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kChannels, kBufferFrames, nullptr, 0) == 0) {
+    if (const Hush hush;
+        sdl && Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kChannels, kBufferFrames, nullptr, 0) == 0) {
         return std::make_unique<SdlAudio>(std::move(sdl));
     }
     logWarning("no sound device, so the game will be silent: %s", SDL_GetError());

@@ -18,8 +18,9 @@ constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_RGBA32;
 
 int pitchOf(const Image& image) { return image.width * static_cast<int>(sizeof(Color)); }
 
+// Transparent, because a blit skips the pixels of a colour key.
 Image blankImage(int width, int height) {
-    return {width, height, std::vector<Color>(static_cast<std::size_t>(width) * height)};
+    return {width, height, std::vector(static_cast<std::size_t>(width) * height, kBlack.faded(0))};
 }
 
 // A surface over the image's own pixels.
@@ -76,6 +77,10 @@ public:
     }
 
     std::optional<Image> loadImage(const std::string& path) const override {
+        // SDL keeps an error text for each thread, and frees it only for the threads that it has started.
+        thread_local const struct Tidy {
+            ~Tidy() { SDL_TLSCleanup(); }
+        } tidy;
         return imageOf(Surface(IMG_Load(path.c_str())));
     }
 

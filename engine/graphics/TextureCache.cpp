@@ -53,7 +53,7 @@ Texture* TextureCache::admit(const std::string& file, const std::string& path, c
     if (texture) {
         logDebug("picture %s", file.c_str());
     } else {
-        logError("cannot read the picture %s", file.c_str());
+        files().reportCorrupt("picture", file);
     }
     return texture;
 }

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/TextureCache.h"
+#include "engine/storage/Files.h"
 
 namespace engine {
 namespace {
@@ -20,7 +20,7 @@ float ramp(float share, float span) { return share < span ? share / span : 1; }
 ParticleSystem* ParticleSystem::create(const std::string& plist) {
     const auto dictionary = loadDictionary(plist);
     ParticleRecipe recipe = dictionary ? ParticleRecipe::from(*dictionary) : ParticleRecipe{};
-    if (dictionary && recipe.texture.empty()) logError("the particle plist %s names no texture", plist.c_str());
+    if (dictionary && recipe.texture.empty()) files().reportCorrupt("particle plist", plist);
     return make<ParticleSystem>(plist, std::move(recipe));
 }
 

@@ -33,6 +33,10 @@ std::optional<std::string> Files::find(const std::string& name) {
     return std::nullopt;
 }
 
+void Files::reportCorrupt(const char* kind, const std::string& name) {
+    if (corrupt_.insert(name).second) logError("cannot read the %s %s", kind, name.c_str());
+}
+
 std::optional<std::string> readFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) return std::nullopt;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Service.h"
@@ -25,10 +26,14 @@ public:
     // the empty name stands for no file and is none.
     std::optional<std::string> find(const std::string& name);
 
+    // Logs as an error, once, that a file which was found is of no use. `kind` is a word such as "sound".
+    void reportCorrupt(const char* kind, const std::string& name);
+
 private:
     std::vector<std::string> searchPaths_;
     std::string writablePath_;
     std::unordered_map<std::string, std::optional<std::string>> found_;
+    std::unordered_set<std::string> corrupt_;
 };
 
 inline Files& files() { return Files::current(); }

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <memory>
 
-#include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 
 namespace engine {
@@ -73,7 +72,7 @@ std::optional<Dictionary> loadDictionary(const std::string& name) {
     plist_from_xml(text.data(), static_cast<std::uint32_t>(text.size()), &root);
     const Owned rootOwner(root, plist_free);
     if (plist_get_node_type(root) != PLIST_DICT) {
-        logError("cannot read the plist %s", name.c_str());
+        files().reportCorrupt("plist", name);
         return std::nullopt;
     }
     return convertDictionary(root);

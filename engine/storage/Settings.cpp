@@ -22,12 +22,16 @@ T narrowed(double value) {
     return static_cast<T>(std::clamp<double>(value, std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max()));
 }
 
+bool isTaken(const std::string& path) {
+    std::error_code error;
+    return exists(std::filesystem::symlink_status(path, error));
+}
+
 }  // namespace
 
 Settings::Settings(std::string path) : path_(std::move(path)) {
-    const auto text = readFile(path_);
-    if (!text) return;
-    const Json stored = Json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    if (!isTaken(path_)) return;
+    const Json stored = Json::parse(readFile(path_).value_or(""), nullptr, /*allow_exceptions=*/false);
     if (!stored.is_object()) {
         setAside();
         return;
@@ -70,10 +74,11 @@ void Settings::flush() {
 
 void Settings::setAside() const {
     std::string aside = path_ + ".corrupt";
+    for (int n = 2; isTaken(aside); ++n) aside = format("%s.corrupt-%d", path_.c_str(), n);
     std::error_code error;
-    for (int n = 2; std::filesystem::exists(aside, error); ++n) aside = format("%s.corrupt-%d", path_.c_str(), n);
     std::filesystem::rename(path_, aside, error);
-    logWarning("%s is corrupt: %s %s", path_.c_str(), error ? "cannot move it to" : "moved it to", aside.c_str());
+    logWarning("%s is corrupt or unreadable: %s %s", path_.c_str(), error ? "cannot move it to" : "moved it to",
+               aside.c_str());
 }
 
 }  // namespace engine
