@@ -97,7 +97,7 @@ void TemporaryFolder::write(const std::string& name, const std::string& content)
     std::ofstream(path_ / name, std::ios::binary) << content;
 }
 
-Stage::Stage(std::uint32_t seed) {
+Stage::Stage(std::uint32_t seed, std::unique_ptr<JavaBridge> bridge) {
     configureLog(LogLevel::Debug, [this](LogLevel level, const std::string& line) {
         (level == LogLevel::Debug     ? outside.log
          : level == LogLevel::Warning ? outside.warnings
@@ -106,7 +106,7 @@ Stage::Stage(std::uint32_t seed) {
     });
     engine_.emplace(Platform{.graphics = makeOffscreenGraphics(kWindow),
                              .audio = std::make_unique<RecordingAudio>(outside),
-                             .java = std::make_unique<RecordingJava>(outside),
+                             .java = bridge ? std::move(bridge) : std::make_unique<RecordingJava>(outside),
                              .device = std::make_unique<RecordingDevice>(outside),
                              .writableFolder = folder.path(),
                              .seed = seed});

@@ -57,7 +57,8 @@ struct Outside {
 // Points are where a finger would be in the window. Input takes no time unless it says so.
 class Stage {
 public:
-    explicit Stage(std::uint32_t seed = 1);
+    // Without a `bridge` of its own, calls to Java are only noted in `outside`.
+    explicit Stage(std::uint32_t seed = 1, std::unique_ptr<JavaBridge> bridge = nullptr);
     ~Stage();
 
     Outside outside;
