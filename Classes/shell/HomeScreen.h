@@ -45,8 +45,8 @@ private:
     MenuItemImage* playItem = nullptr;
     Menu* playMenu = nullptr;
     KeyListener* keyboardListener = nullptr;
-    int effectStep =
-        0;  // counts the half seconds of the entrance, then tells whose turn it is among the title's effects
+    // Counts the half seconds of the entrance, then tells whose turn it is among the title's effects.
+    int effectStep = 0;
     int titleTouchLock = 0;
     int playLock = 100;  // the play button acts only at 0
 

@@ -53,6 +53,33 @@ TEST(HomeScreen, TheTitleAnswersWhereItIsDrawnUnderABanner) {
     EXPECT_LT(title->scaleX(), 1);
 }
 
+TEST(HomeScreen, TheTitleSquashesAndSpinsInTurnAndATapTakesATurn) {
+    Game game;
+    const Node* title = game.find("name.png");
+    const auto scale = [title] { return Point{title->scaleX(), title->scaleY()}; };
+    const Point squashed{0.9f, 1};
+    const Point spun{0.2f, 0.2f};
+    const auto touchTitle = [&] {
+        game.press(game.placeOf(title));
+        game.release(game.placeOf(title));
+    };
+
+    game.wait(2s);
+    touchTitle();  // too early to count
+    game.wait(6s);
+    EXPECT_THAT(scale(), IsNear(squashed));
+    game.wait(5s);
+    EXPECT_THAT(scale(), IsNear(spun));
+
+    game.wait(1s);
+    touchTitle();
+    game.wait(0.5s);
+    EXPECT_THAT(scale(), IsNear(squashed));
+    game.wait(3.5s);
+    EXPECT_THAT(scale(), IsNear(spun));
+    EXPECT_THAT(game.heard(), ElementsAre("Title.m4a", "Title.m4a"));
+}
+
 TEST(HomeScreen, TheBackKeyOnlyAsksForTheActivity) {
     Game game;
     game.backKey();
@@ -95,6 +122,17 @@ TEST(HomeScreen, ThePanelsButtonsWorkOnlyWhenFullyOut) {
     EXPECT_THAT(game.placeOf(game.find("share.png")), IsNear(80, 620));
 }
 
+TEST(HomeScreen, ThePanelsButtonsStandInARowAndOneClickCutsOffTheLast) {
+    Game game;
+    openSettings(game);
+    const float step = game.find("share.png")->boundingBox().size.width + 15;
+    EXPECT_THAT(game.placeOf(game.find("soundon.png")), IsNear(80 + step, 620));
+    EXPECT_THAT(game.placeOf(game.find("share.png")), IsNear(80 + 2 * step, 620));
+
+    game.tap(game.find("soundon.png"));
+    EXPECT_THAT(game.outside.sounding, Contains(Pair(_, "button.m4a")).Times(1));
+}
+
 TEST(HomeScreen, ShareSavesTheScreenWithoutItsButtons) {
     Game game;
     game.wait(3s);
@@ -112,6 +150,12 @@ TEST(HomeScreen, ShareSavesTheScreenWithoutItsButtons) {
     }
     const Point title = game.placeOf(game.find("name.png"));
     EXPECT_THAT(pixelAt(saved, title), LooksLike(pixelAt(shown, title)));
+
+    // For two seconds nothing else can be started.
+    game.heard();
+    for (const char* thing : {"share.png", "soundon.png", "play.png", "name.png"}) game.tap(game.find(thing));
+    game.wait(1s);
+    EXPECT_THAT(game.heard(), IsEmpty());
 }
 
 TEST(HomeScreen, APictureThatCannotBeSavedIsNotShared) {
