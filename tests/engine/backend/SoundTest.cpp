@@ -40,6 +40,11 @@ TEST(Decoder, ResamplesToTheMixersRateAndChannelsKeepingLengthAndPitch) {
     EXPECT_EQ(rises, 440);
 }
 
+TEST(Decoder, CutsThePaddingFromTheLastBlockOfAac) {
+    constexpr std::size_t kBlock = 1024 * kChannels;
+    EXPECT_NE(decodeSound(SHOPDAY_ASSETS "/Title.m4a").size() % kBlock, 0);
+}
+
 TEST(Decoder, RefusesAStreamWhoseChannelsChangeMidway) {
     const auto silentMp3 = [](char mode) {
         std::string frames;
