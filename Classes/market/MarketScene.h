@@ -111,7 +111,7 @@ private:
     void pullFace(const std::string& mood, float glance);
     void settleHead();
 
-    const int customerLook;
+    const int customerLook;                         // 1 to 4
     std::array<Sprite*, PartCount> customerPart{};  // null for a part that the look lacks
     std::array<Point, PartCount> partPositions;
     Expression expressionKind = Expression::None;

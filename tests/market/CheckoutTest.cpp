@@ -1,0 +1,111 @@
+#include "Market.h"
+#include "market/MarketScene.h"
+
+namespace shopday {
+namespace {
+
+TEST_F(Market, ArrivingWithRowsMissingSendsTheChildBack) {
+    startShopping();
+    for (const std::size_t row : {0, 3, 1}) fetchAll(game, list[row]);
+    const auto arrive = [this] {
+        driveTo(game, "counter.png");
+        game.wait(1s);
+        game.heard();
+        driveToTheEnd(game);
+        game.wait(2s);
+        return game.heard();
+    };
+
+    EXPECT_THAT(arrive(), ElementsAre("cart.mp3")) << "with two rows missing no voice names one";
+    EXPECT_THAT(game.inSight("right.png"), SizeIs(3));
+    closeCard(game);
+    EXPECT_TRUE(game.sees("back_arrow.png"));
+    game.tap(customer());
+    game.wait(1s);
+    EXPECT_FALSE(game.sees("back_arrow.png") || game.sees("coin.png"));
+
+    fetchAll(game, list[4]);
+    EXPECT_THAT(arrive(), ElementsAre("cart.mp3", "fruit corner.m4a"));
+    EXPECT_THAT(game.inSight("right.png"), SizeIs(4));
+    closeCard(game);
+
+    fetchAll(game, list[2]);
+    EXPECT_THAT(arrive(), ElementsAre("cart.mp3", "its time to pay the bill.m4a", "stamp.m4a"));
+    EXPECT_THAT(game.inSight("right.png"), SizeIs(5));
+    EXPECT_FALSE(game.sees("back_arrow.png") || game.sees("extra_note.png"));
+}
+
+TEST_F(Market, AFullListIsStampedRowByRowAndPaidForOnce) {
+    fillTrolley();
+    driveToTheEnd(game);
+    game.heard();
+    game.wait(1.5s);
+    for (std::size_t row = 0; row < 5; ++row) {
+        EXPECT_THAT(game.inSight("ok.png"), SizeIs(row));
+        EXPECT_THAT(game.find("big_stamp.png")->position(), IsNear(game.findAll("ok.png")[row]->position()));
+        game.wait(1s);
+    }
+    game.wait(2s);
+    EXPECT_THAT(game.inSight("ok.png"), SizeIs(5));
+    EXPECT_FALSE(game.sees("big_stamp.png"));
+    EXPECT_THAT(game.heard(), Contains("stamp.m4a").Times(6));
+
+    // The first tap comes before the close has had its second word with the gate.
+    closeCard(game);
+    EXPECT_TRUE(game.sees("HAND.png"));
+    game.tap(customer());
+    EXPECT_FALSE(game.sees("HAND.png"));
+    for (int taps = 0; taps < 7; ++taps) {
+        game.wait(1s);
+        game.tap(customer());
+    }
+    EXPECT_THAT(game.inSight("coin.png"), SizeIs(10));
+    EXPECT_THAT(game.find("coin.png")->position(), IsNear(515, 87));
+    EXPECT_TRUE(game.sees("billbook.png"));
+    game.wait(0.6s);
+    EXPECT_FALSE(game.sees("paid.png"));
+    game.wait(0.6s);
+    EXPECT_TRUE(game.sees("paid.png"));
+    EXPECT_FALSE(game.seesPanel());
+    game.wait(0.3s);
+    EXPECT_TRUE(game.seesPanel());
+    game.wait(5s);
+    EXPECT_THAT(game.heard(), AllOf(Contains("cashregister.m4a").Times(10), Contains("firecraker.mp3").Times(1)));
+}
+
+TEST_F(Market, ClosingTheCardEndsTheStampingAndLetsGoOfTheKnob) {
+    fillTrolley();
+    const Point rest = knob();
+    game.press(rest, 1);
+    game.move(rest + Point{40, 0}, 1);
+    ASSERT_TRUE(game.waitUntil([this] { return game.sees("ok.png"); }, 20s));
+    game.move(rest + Point{-40, 0}, 1);
+    closeCard(game);
+    game.heard();
+
+    game.move(rest + Point{-45, 0}, 1);
+    for (int second = 0; second < 5; ++second) {
+        EXPECT_FALSE(game.sees("ok.png") || game.sees("big_stamp.png"));
+        game.wait(1s);
+    }
+    EXPECT_THAT(game.heard(), IsEmpty());
+    EXPECT_THAT(game.loops(), IsEmpty());
+    EXPECT_EQ(trolleyX(), 4512);
+    EXPECT_FALSE(game.sees("Joystick_Move.png"));
+}
+
+TEST_F(Market, TheStarsCountTheFramesUpToTheLastCoin) {
+    for (const auto& [frames, stars] : {std::pair{5990, 3}, std::pair{6010, 2}}) {
+        fillTrolley();
+        driveToTheEnd(game);
+        closeCard(game);
+        constexpr int kPaymentFrames = 300;
+        game.tick(frames - kPaymentFrames - game.screen<MarketScene>()->starInput());
+        game.tap(customer());
+        game.wait(12s);
+        EXPECT_EQ(game.stars(), stars) << frames;
+    }
+}
+
+}  // namespace
+}  // namespace shopday
