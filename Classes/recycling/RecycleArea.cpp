@@ -166,6 +166,8 @@ bool RecycleArea::touchBegan(const Touch& touch) {
 void RecycleArea::touchMoved(const Touch& touch) {
     if (!isTouchEnabled() || ITEM_MOVE == kNoPiece) return;
     parkHud();
+    // The rest of a spit-back would be added to this place, and could carry the piece out of the room.
+    wasteItem[ITEM_MOVE]->stopAllActions();
     wasteItem[ITEM_MOVE]->setPosition(toLocal(touch.location));
 }
 

@@ -145,6 +145,16 @@ TEST_F(Recycling, APieceSnatchedFromAWrongBinIsNeverLost) {
     }
 }
 
+TEST_F(Recycling, AFingerThatMovesTakesItsPieceBackFromASpit) {
+    toss(game, bottle, kScrapBin);
+    game.wait(0.1s);
+    game.press(game.placeOf(bottle));
+    game.wait(0.35s);
+    game.move(kBottleBin);
+    game.wait(1s);
+    EXPECT_THAT(game.placeOf(bottle), IsNear(kBottleBin));
+}
+
 TEST_F(Recycling, OfTwoPiecesOnOneSpotBothAnswerAndTheScrapComesAlong) {
     openLayout(game, 3);
     game.press(game.placeOf(game.find("Paper_2.png")));
