@@ -156,10 +156,13 @@ void RecycleArea::onLeavingSettings(SettingsPanel::Exit exit) {
 bool RecycleArea::touchBegan(const Touch& touch) {
     if (!isTouchEnabled()) return true;
     touchDown = 1;
+    const int held = ITEM_MOVE;
     const Point point = toLocal(touch.location);
     for (const int piece : kPickOrder) {
         if (!isSorted[piece] && wasteItem[piece]->boundingBox().contains(point)) pickUp(piece);
     }
+    // Left where it is, a piece that loses its finger could lie under a button that leaves the game.
+    if (held != kNoPiece && held != ITEM_MOVE) sendHome(held);
     return true;
 }
 
@@ -198,17 +201,26 @@ void RecycleArea::pickUp(int piece) {
     playClick();
 }
 
-void RecycleArea::drop(int piece, Point at) {
+void RecycleArea::letGo(int piece) {
     // A spit-back may have set in while the piece was held, and two moves at once would add up.
     wasteItem[piece]->stopAllActions();
     wasteItem[piece]->setLocalZ(kFloorZ);
+}
+
+void RecycleArea::drop(int piece, Point at) {
     for (const int bin : kDropOrder) {
         if (dropZone[bin]->boundingBox().contains(at)) return swallow(piece, bin);
     }
+    sendHome(piece);
+}
+
+void RecycleArea::sendHome(int piece) {
+    letGo(piece);
     wasteItem[piece]->run(moveTo(1.0f, homePosition[piece]));
 }
 
 void RecycleArea::swallow(int piece, int bin) {
+    letGo(piece);
     audio().playEffect(kSwallowSound);
     dustBin[bin]->setTexture(kBins[bin].picture(MouthOpen));
     dustBin[bin]->run(jumpBy(0.2f, {}, 20, 1));

@@ -46,7 +46,9 @@ private:
     void random_item_set();
 
     void pickUp(int piece);
+    void letGo(int piece);
     void drop(int piece, Point at);
+    void sendHome(int piece);
     void swallow(int piece, int bin);
     void spitBack(int piece);
     void closeMouth(int bin);

@@ -189,12 +189,14 @@ TEST_F(Recycling, APieceLeftByACancelledTouchFollowsTheNextOne) {
     EXPECT_THAT(game.heard(), Contains("Burp.m4a"));
 }
 
-TEST_F(Recycling, TheGameCanBeFinishedAfterTwoFingersHaveLeftPiecesAbout) {
+TEST_F(Recycling, APieceGoesHomeWhenAnotherFingerPicksUpAnother) {
     game.press(home, 0);
     game.move({70, 690}, 0);
     game.press(game.placeOf(game.find("Paper_1.png")), 1);
     game.cancel(0);
     game.release(kScrapBin, 1);
+    game.wait(1.1s);
+    expectBottleAtHome();
     finishRecycling(game);
 
     game.tap(game.find("labelcomp_menu.png"));
