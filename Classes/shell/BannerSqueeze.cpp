@@ -29,7 +29,7 @@ void installBannerSqueeze() {
     director().setHandOver(handOver);
 }
 
-void squeezeRunningScene(float ratio) {
+void bannerSqueeze(float ratio) {
     Scene* scene = director().runningScene();
     if (!scene) return;
     scene->setAnchor({0.5f, settings().getBool(key::kBannerAtBottom) ? 1.0f : 0.0f});

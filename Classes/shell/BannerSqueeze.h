@@ -8,6 +8,6 @@ namespace shopday {
 void installBannerSqueeze();
 
 // `ratio` is the share of the window's height that is left to the scene. Does nothing if no scene runs.
-void squeezeRunningScene(float ratio);
+void bannerSqueeze(float ratio);
 
 }  // namespace shopday

@@ -65,6 +65,7 @@ bool GameApplication::didFinishLaunching() {
 
     director().setDisplayStats(false);
     director().setAnimationInterval(1.0f / 60);
+    beforeFirstScene();
     director().view()->designSize = designSize;
     director().runWithScene(HomeScreen::scene());
 

@@ -15,6 +15,10 @@ public:
     // The device language's place in the table of language codes; English if it has none.
     virtual int getCurrentLanguageID() const;
     virtual void ShowFullScreenAd();
+
+private:
+    // A hook that this app leaves empty.
+    static int beforeFirstScene() { return 0; }
 };
 
 }  // namespace shopday

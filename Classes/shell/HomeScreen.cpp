@@ -129,10 +129,9 @@ void HomeScreen::buildSpares() {
     waveSprite = addSprite(this, "Wave_1.png", {2.01e7f, 1.81e7f}, 50000);
     for (Node* spare : std::initializer_list<Node*>{radioItem, speakerSprite, waveSprite}) stretchWithFrame(spare);
 
-    Animation waveAnimation{.secondsEach = 0.5f};
     for (int frame = 1; frame <= 8; ++frame) waveAnimation.pictures.push_back(format("Wave_%d.png", frame));
-    Action* waveAnimate = animate(waveAnimation);
-    Action* waveRepeat = repeatForever(waveAnimate);
+    waveAnimate = animate(waveAnimation);
+    waveRepeat = repeatForever(waveAnimate);
     waveSprite->run(waveRepeat);
 
     if (globals.music == 1) {

@@ -60,6 +60,8 @@ private:
     MenuItemImage* radioItem = nullptr;
     Menu* radioMenu = nullptr;
     Sprite* speakerSprite = nullptr;
+    Animation waveAnimation{.secondsEach = 0.5f};
+    RefPtr<Action> waveAnimate, waveRepeat;
     Sprite* waveSprite = nullptr;
 
     // The settings panel, in HomeSettingsPanel.cpp.

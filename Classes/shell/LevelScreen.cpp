@@ -60,10 +60,11 @@ bool LevelScreen::init() {
     background = addBackdrop(this, "Level_background.png");
     dragStrip = make<Layer>();
     addChild(dragStrip);
-    globals.Level_Array = new VyxArray;
     for (std::size_t index = 0; index < kBoardCount; ++index) buildBoard(index);
     cleaningBadge = addSprite(levelItems.back(), "Icon.png", {});
     cleaningBadge->setPosition(levelItems.back()->size().middle() + onScreen({60, 60}));
+    globals.Level_Array = new VyxArray;
+    globals.Level_Array->initWithObjects({levelItems[0], levelItems[1], levelItems[2], levelItems[3]});
 
     const Button back = addButton(this, "pre.png", {70, 680}, 10, menuSelector(this, &LevelScreen::menu_back_method));
     backItem = back.item;
@@ -85,7 +86,6 @@ void LevelScreen::buildBoard(std::size_t index) {
     levelItems[index]->setTag(kFirstTag + static_cast<int>(index));
     levelItems[index]->setPosition(boards[index]->size().middle());
     boards[index]->addChild(levelItems[index]);
-    globals.Level_Array->setObject(levelItems[index]);
 }
 
 bool LevelScreen::touchBegan(const Touch& touch) {

@@ -41,7 +41,7 @@ void demoClass::Open_Share_Sheet() { tell(kAndroidJni, "SaveImageAndroidJNI", kS
 
 void demoClass::saveToGallry(const std::string& path) { tell(kAndroidJni, "SaveImageToGallery", path); }
 
-void demoClass::ScaleMyView_Global() { squeezeRunningScene(globals.ScalePixels / 100); }
+void demoClass::ScaleMyView_Global() { bannerSqueeze(globals.ScalePixels / 100); }
 
 void demoClass::Show_Banner() { askAdActivity("adshow"); }
 
