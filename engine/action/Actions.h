@@ -20,7 +20,6 @@ Action* jumpBy(float duration, Point offset, float height, int jumps);
 Action* scaleTo(float duration, float x, float y);
 Action* scaleBy(float duration, float x, float y);
 inline Action* scaleTo(float duration, float scale) { return scaleTo(duration, scale, scale); }
-inline Action* scaleBy(float duration, float factor) { return scaleBy(duration, factor, factor); }
 
 // The short way round.
 Action* rotateTo(float duration, float angle);

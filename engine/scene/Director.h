@@ -37,7 +37,6 @@ public:
     Size winSize() const;
 
     Scene* runningScene() const { return running_; }
-    Scene* waitingScene() const { return waiting_; }
     void runWithScene(Scene* first);
     void replaceScene(Scene* scene);
     // The scenes change places as ever, but for `duration` seconds the window shows a transition from the last look

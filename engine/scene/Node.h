@@ -41,7 +41,6 @@ public:
     Size size() const { return size_; }
     void setSize(Size size) { size_ = size; }
     // As shares of the size. The node turns and scales about it.
-    Point anchor() const { return anchor_; }
     void setAnchor(Point anchor) { anchor_ = anchor; }
     // When set, the position is that of the bottom left corner before any turning and scaling.
     bool ignoresAnchor() const { return ignoresAnchor_; }
@@ -88,7 +87,6 @@ public:
     void setGlobalZ(float z) { globalZ_ = z; }
 
     // Stage. Overrides pass these on.
-    bool isOnStage() const { return onStage_; }
     virtual void onEnter();
     virtual void onExit();
     // The node is done with for good, whether or not it ever was on stage.

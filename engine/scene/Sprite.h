@@ -23,8 +23,6 @@ public:
     // Swaps the picture through the texture cache; rectangle and size stay as they are.
     void setTexture(const std::string& file);
 
-    bool isFlippedX() const { return flippedX_; }
-    bool isFlippedY() const { return flippedY_; }
     void setFlippedX(bool flipped) { flippedX_ = flipped; }
     void setFlippedY(bool flipped) { flippedY_ = flipped; }
 

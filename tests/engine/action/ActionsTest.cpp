@@ -37,7 +37,7 @@ TEST_F(Actions, StartFromTheNodeAsTheyFindItAndEndOnTime) {
         {jumpTo(1, {0, 200}, 50, 1), &Node::y, 200, 200},
         {jumpBy(1, {0, 200}, 50, 2), &Node::y, 200, 300},
         {scaleTo(1, 0, 4), &Node::scaleY, 3, 4},
-        {scaleBy(1, 4), &Node::scaleX, 5, 8},
+        {scaleBy(1, 4, 4), &Node::scaleX, 5, 8},
         {rotateTo(1, 30), &Node::rotation, 370, 390},
         {rotateBy(1, -720), &Node::rotation, -10, -370},
         {fadeOut(1), &Node::opacity, 100, 0},
