@@ -1,11 +1,5 @@
 #include "Activities.h"
 
-#include "cleaning/CleanningView.h"
-#include "fruit/FruitCutting.h"
-#include "market/MarketScene.h"
-#include "recycling/RecycleArea.h"
-#include "shell/HomeScreen.h"
-#include "shell/LevelScreen.h"
 #include "support/CleaningPlayer.h"
 #include "support/FruitCuttingPlayer.h"
 #include "support/Matchers.h"
@@ -51,16 +45,6 @@ constexpr std::array<Activity, 4> kActivities{{
 
 ActivityTest::~ActivityTest() { EXPECT_THAT(game.outside.errors, IsEmpty()); }
 
-std::optional<Screen> ActivityTest::screenShown() {
-    if (Game::screen<HomeScreen>()) return Screen::Home;
-    if (Game::screen<LevelScreen>()) return Screen::Levels;
-    if (Game::screen<MarketScene>()) return Screen::Shopping;
-    if (Game::screen<RecycleArea>()) return Screen::Recycling;
-    if (Game::screen<FruitCutting>()) return Screen::FruitCutting;
-    if (Game::screen<CleanningView>()) return Screen::Cleaning;
-    return std::nullopt;
-}
-
 void ActivityTest::expectTapLeadsTo(Point at, Screen target, Seconds delay) {
     const RefPtr<Scene> before = director().runningScene();
     game.heard();
@@ -73,7 +57,7 @@ void ActivityTest::expectTapLeadsTo(Point at, Screen target, Seconds delay) {
         game.wait(0.1s);
     }
     EXPECT_NE(director().runningScene(), before);
-    EXPECT_EQ(screenShown(), target);
+    EXPECT_EQ(screenOnStage(), target);
     EXPECT_THAT(game.outside.sounding, Not(Contains(Pair(_, "firecraker.mp3"))));
 }
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "chrome/ActivityChrome.h"
-#include "support/Game.h"
+#include "support/WholeDay.h"
 
 namespace shopday {
 
@@ -43,7 +43,6 @@ protected:
     ActivityTest() { game.open(activity.screen); }
     ~ActivityTest() override;
 
-    static std::optional<Screen> screenShown();
     static ActivityChrome& chrome() { return *Game::screen<ActivityChrome>(); }
     Point inWindow(Point onLayer) const { return onLayer + Point{0, activity.lift}; }
 

@@ -42,7 +42,7 @@ TEST_P(Hud, InputInTheFrameOfAPressBuildsNoSecondScreen) {
 TEST_P(Hud, TheBackKeyLeadsToTheBoardsOnceAndInSilence) {
     audio().playEffect("Title.m4a");
     game.backKey();
-    EXPECT_EQ(screenShown(), Screen::Levels);
+    EXPECT_EQ(screenOnStage(), Screen::Levels);
     EXPECT_THAT(game.outside.sounding, IsEmpty());
     EXPECT_THAT(game.outside.javaCalls, Contains("showInterstitialAd()").Times(1));
     EXPECT_THAT(game.outside.log, Contains("Tested OK").Times(activity.logsBackKey ? 1 : 0));
@@ -51,12 +51,12 @@ TEST_P(Hud, TheBackKeyLeadsToTheBoardsOnceAndInSilence) {
 TEST_P(Hud, TheBackKeyStaysLiveUnderThePanelAndSoDoTheButtonsUnlessParked) {
     activity.finish(game);
     game.tap(inWindow(activity.menuButton));
-    EXPECT_EQ(screenShown(), activity.hudLiveUnderPanel ? Screen::Levels : activity.screen);
+    EXPECT_EQ(screenOnStage(), activity.hudLiveUnderPanel ? Screen::Levels : activity.screen);
 
     game.open(activity.screen);
     activity.finish(game);
     game.backKey();
-    EXPECT_EQ(screenShown(), Screen::Levels);
+    EXPECT_EQ(screenOnStage(), Screen::Levels);
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ TEST_P(Panel, MenuAndNextAreOfferedUnlessTheDayIsOver) {
     if (activity.replayDelay > 0s) game.tap(inWindow(activity.panelReplay));
     expectTapLeadsTo(inWindow(kMenu), Screen::Levels);
     game.wait(2s);
-    EXPECT_EQ(screenShown(), Screen::Levels);
+    EXPECT_EQ(screenOnStage(), Screen::Levels);
 }
 
 TEST(StarRules, TheFrameRuleAllowsAHundredSecondsToTheFrame) {

@@ -27,7 +27,7 @@ INSTANTIATE_TEST_SUITE_P(Each, DormantSettings, ValuesIn(kActivities), PrintToSt
 
 TEST_P(DormantSettings, LieDormantFromStartToFinish) {
     for (const Point place : {kClose, kHome, kSound, kNext, activity.settingsMenuButton}) game.tap(onBoard(place));
-    EXPECT_EQ(screenShown(), activity.screen);
+    EXPECT_EQ(screenOnStage(), activity.screen);
     EXPECT_EQ(globals.music, 1);
 
     activity.finish(game);
@@ -76,7 +76,7 @@ TEST_P(DormantSettings, EveryWayOutLeavesTheGameRunning) {
     check([&] {
         if (activity.next) return expectTapLeadsTo(onBoard(kNext), *activity.next, activity.nextDelay);
         game.tap(onBoard(kNext));
-        EXPECT_EQ(screenShown(), activity.screen);
+        EXPECT_EQ(screenOnStage(), activity.screen);
     });
 }
 

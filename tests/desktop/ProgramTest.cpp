@@ -1,44 +1,8 @@
-#include <sys/wait.h>
-
-#include <sstream>
-
 #include "support/Matchers.h"
+#include "support/Program.h"
 
 namespace shopday {
 namespace {
-
-struct Outcome {
-    int status;
-    std::vector<std::string> lines;
-};
-
-// Runs a script in a folder of its own, with the program as $shopday and nothing of the user's session.
-// Leaks are not looked for, because the display's drivers have their own.
-Outcome run(const std::string& script, const std::string& wrapper = "") {
-    const TemporaryFolder folder;
-    folder.write("script", script);
-    const int status = std::system(("cd '" + folder.path().string() + "' && env -i PATH=\"$PATH\" HOME=\"$PWD\" " +
-                                    "ASAN_OPTIONS=detect_leaks=0 shopday='" SHOPDAY_PROGRAM "' timeout 120 " + wrapper +
-                                    " bash script >output 2>&1")
-                                       .c_str());
-    Outcome outcome{WEXITSTATUS(status)};
-    std::istringstream output(readFile(folder.path() / "output").value());
-    for (std::string line; std::getline(output, line);) outcome.lines.push_back(line);
-    return outcome;
-}
-
-// Starts the game on a display of its own, does `play` and sends SIGTERM. `await TEXT` waits for TEXT in the log.
-Outcome runOnADisplay(const std::string& command, const std::string& play) {
-    return run(R"(
-        await() { until grep -qs "$1" log; do kill -0 $game || exit 99; sleep 0.05; done; }
-        )" + command +
-                   R"( 2>log &
-        game=$!
-        )" + play + R"(
-        kill $game; wait $game; status=$?
-        cat log; exit $status)",
-               "xvfb-run -a -s '-screen 0 1024x768x24'");
-}
 
 TEST(Program, FailsWithOneClearLine) {
     const std::map<std::string, std::string> complaints{

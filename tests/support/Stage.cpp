@@ -125,7 +125,10 @@ Scene* Stage::show(Scene* scene) {
 }
 
 void Stage::tick(int frames) {
-    for (; frames > 0; --frames) engine_->tick();
+    for (; frames > 0; --frames) {
+        engine_->tick();
+        if (afterTick) afterTick();
+    }
 }
 
 bool Stage::waitUntil(const std::function<bool()>& condition, Seconds limit) {

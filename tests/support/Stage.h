@@ -70,6 +70,9 @@ public:
     // Puts a new scene on stage and returns it.
     Scene* show(Scene* scene = nullptr);
 
+    // For a test that watches every frame.
+    std::function<void()> afterTick;
+
     void tick(int frames = 1);
     void wait(Seconds time) { tick(framesIn(time)); }
     // Ticks until `condition` holds, and tells whether it did before `limit` was up.
