@@ -91,7 +91,12 @@ TemporaryFolder::TemporaryFolder() {
     path_ = pattern;
 }
 
-TemporaryFolder::~TemporaryFolder() { std::filesystem::remove_all(path_); }
+// A display server may still be taking its files away as the folder goes: what is left then is tried once more.
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code error;
+    if (std::filesystem::remove_all(path_, error) == static_cast<std::uintmax_t>(-1))
+        std::filesystem::remove_all(path_, error);
+}
 
 void TemporaryFolder::write(const std::string& name, const std::string& content) const {
     std::ofstream(path_ / name, std::ios::binary) << content;
