@@ -87,6 +87,7 @@ void LevelCompletePanel::starCount() {
 
 void LevelCompletePanel::press(const Button& button) {
     audio().stopAllEffects();
+    audio().stopEffect(owner.loopSoundToStop());
     playClick();
     playPressEffect(button.item);
 }
