@@ -101,13 +101,13 @@ void ExitPopup::buildPanel() {
     textBack =
         addSprite(popupLayer, globals.IsWellDonePopup ? "EP_WellDone_Back.png" : "EP_TextBack.png", variant.panel);
     textBack->setScale(variant.panelScale.x * designRatioX(), variant.panelScale.y * designRatioY());
+    if (globals.IsWellDonePopup) buildWellDone();
 
     messageLabel = Label::create(layout().question, "bubble_sharp.ttf", 40, TextAlign::Left);
     messageLabel->fitInto({600, 200});
     messageLabel->setPosition(textBack->size().middle() - Point{0, layout().questionDrop});
     textBack->addChild(messageLabel);
-
-    if (globals.IsWellDonePopup) buildWellDone();
+    messageLabel->setVisible(!globals.IsWellDonePopup);
 }
 
 void ExitPopup::buildWellDone() {
@@ -121,7 +121,6 @@ void ExitPopup::buildWellDone() {
     wellDoneLight = addToPanel("EP_WellDone_Back_Light.png", textBack->size().middle(), 0);
     wellDoneLight->run(repeatForever(sequence(fadeTo(1.0f, 100), fadeTo(1.0f, 255))));
     wellDoneText = addToPanel("EP_WellDone_Text.png", {380, 399}, 10);
-    messageLabel->setVisible(false);
 }
 
 void ExitPopup::update(float /*dt*/) {

@@ -45,7 +45,8 @@ Atlas parseAtlas(const Json& json) {
     Atlas atlas;
     for (const auto& [name, numbers] : json.at("regions").get<std::map<std::string, std::array<float, 4>>>()) {
         const Rect rect{{numbers[0], numbers[1]}, {numbers[2], numbers[3]}};
-        require(whole.contains(rect.origin) && whole.contains({rect.right(), rect.top()}),
+        require(rect.size.width >= 0 && rect.size.height >= 0 && whole.contains(rect.origin) &&
+                    whole.contains({rect.right(), rect.top()}),
                 "the region " + name + " lies outside the picture");
         atlas[name] = {texture, rect};
     }

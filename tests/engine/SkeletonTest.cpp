@@ -86,6 +86,7 @@ TEST_F(SkeletonTest, AMalformedFileIsNamedAndGivesNoSkeleton) {
         {"bad.atlas", ""},
         {"bad.atlas", R"({"picture": "nowhere.png", "regions": {}})"},
         {"bad.atlas", R"({"picture": "puppet.png", "regions": {"stick": [30, 0, 20, 10]}})"},
+        {"bad.atlas", R"({"picture": "puppet.png", "regions": {"stick": [30, 10, -20, 5]}})"},
     };
     for (const auto& [file, content] : cases) {
         stage.outside.errors.clear();

@@ -23,6 +23,7 @@ TEST(SplashScreen, WaitsForTheExpansionFileAndUsesUpTheReport) {
     EXPECT_TRUE(game.screen<MainScreen>());
     EXPECT_FLOAT_EQ(director().runningScene()->scaleY(), 0.9f);
     EXPECT_THAT(game.outside.javaCalls, Contains("sendScreen(MainScreen)").Times(1));
+    EXPECT_THAT(game.outside.errors, IsEmpty());
 }
 
 TEST(MainScreen, AfterASecondTheBackKeyClosesAPopupOrElseGoesToTheJavaSide) {
