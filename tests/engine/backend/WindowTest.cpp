@@ -21,6 +21,9 @@ SDL_Event finger(Uint32 type, SDL_FingerID id) {
     return {.tfinger = {.type = type, .fingerId = id, .x = 0.5f, .y = 0.25f}};
 }
 SDL_Event key(Uint32 type, SDL_Keycode code) { return {.key = {.type = type, .keysym = {.sym = code}}}; }
+SDL_Event window(SDL_WindowEventID what) {
+    return {.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(what)}};
+}
 
 auto Reports(TouchPhase phase, auto finger, Point place) {
     return VariantWith<PointerEvent>(FieldsAre(phase, finger, place));
@@ -43,6 +46,17 @@ TEST(Window, OfAllKeysOnlyEscapeCountsAndOnceHoweverLongItIsHeld) {
     EXPECT_THAT(reportOf({key(SDL_KEYDOWN, SDLK_a), key(SDL_KEYUP, SDLK_a), key(SDL_KEYUP, SDLK_BACKSPACE),
                           key(SDL_KEYDOWN, SDLK_ESCAPE), key(SDL_KEYDOWN, SDLK_ESCAPE), key(SDL_KEYUP, SDLK_ESCAPE)}),
                 ElementsAre(WindowEvent(WindowSignal::Escape)));
+}
+
+TEST(Window, MinimisingIsTheBackgroundAndClosingQuits) {
+    EXPECT_THAT(reportOf({window(SDL_WINDOWEVENT_MINIMIZED),
+                          window(SDL_WINDOWEVENT_FOCUS_LOST),
+                          window(SDL_WINDOWEVENT_RESTORED),
+                          window(SDL_WINDOWEVENT_RESIZED),
+                          window(SDL_WINDOWEVENT_MAXIMIZED),
+                          {.quit = {.type = SDL_QUIT}}}),
+                ElementsAre(WindowEvent(WindowSignal::Minimised), WindowEvent(WindowSignal::Restored),
+                            WindowEvent(WindowSignal::Restored), WindowEvent(WindowSignal::Quit)));
 }
 
 }  // namespace
