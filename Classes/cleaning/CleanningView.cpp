@@ -72,7 +72,10 @@ void CleanningView::preloadAssets() {
 void CleanningView::addHintHand(Hand hand, Point at) {
     hintHand[hand] = addSprite(this, kHandPicture, at, kToolZ);
     hintHand[hand]->setRotation(180);
-    if (hand != VacuumHand) hintHand[hand]->run(pulse(0.2f, 1.4f));
+    if (hand == VacuumHand) return;
+    // The hands that wait off-screen grow at once, from nothing.
+    if (hand != LitterHand) hintHand[hand]->setScale(0);
+    hintHand[hand]->run(pulse(0.2f, 1.4f));
 }
 
 void CleanningView::update(float /*dt*/) {

@@ -1,12 +1,18 @@
 // The four tools, and the dirt that each of them removes.
 
+#include <optional>
+
 #include "cleaning/CleanningView.h"
 #include "shell/SoundFile.h"
 
 namespace shopday {
 namespace {
 
+constexpr Point kHandsWaiting{5000, 5000};
+constexpr Point kDustCloudWaiting{3000, 3000};
 constexpr Point kOutOfSight{30000, 30000};
+constexpr Point kFarAway{50000, 50000};
+constexpr Point kFarBelow{-5e7f, -5e7f};
 constexpr Point kNozzleFromGrip{-100, -350};
 
 // A lap round the dust, and out to the left.
@@ -38,30 +44,32 @@ struct CleanningView::Chore {
         int fadePerMove;
         int goneAt;  // the next move that finds it this faint finishes it
         bool CleanningView::*done;
+        std::optional<Point> goneTo;  // once clean, or it stays where it is
     } dirt;
     struct {
         Hand hand;
         Point place;
+        Point parkedAt;  // at the end of a stroke
     } hint;
 };
 
 constexpr Numbered<CleanningView::Chore, CleanningView::kToolCount> CleanningView::kChores{{
     Chore{.button = {"Botton_Vacuum-Cleaner.png", {100, 575}, &CleanningView::vacume_cleaner_method},
           .tool = {"vacuum-cleaner.png", "vaccume cleaner idel.m4a", {1, 1}, {128, 712}, -1280},
-          .dirt = {"Flor_Dust_2.png", {503, 195}, 0, 1, 10, &CleanningView::dustDone},
-          .hint = {VacuumHand, {293, 240}}},
+          .dirt = {"Flor_Dust_2.png", {503, 195}, 0, 1, 10, &CleanningView::dustDone, std::nullopt},
+          .hint = {VacuumHand, {293, 240}, {3000, 3000}}},
     Chore{.button = {"Button_Roller.png", {100, 436}, &CleanningView::vacume_cleaner_roller},
           .tool = {"color-brush-roller.png", "Roller.m4a", {0.5f, 0}, {107, 407}, -1070},
-          .dirt = {"Wall_Creck.png", {631, 532}, 0, 1, 10, &CleanningView::crackDone},
-          .hint = {CrackHand, {639, 540}}},
+          .dirt = {"Wall_Creck.png", {631, 532}, 0, 1, 10, &CleanningView::crackDone, kFarAway},
+          .hint = {CrackHand, {639, 540}, kOutOfSight}},
     Chore{.button = {"Button_Spanch.png", {100, 290}, &CleanningView::spanch_method},
           .tool = {"spanch_To_Wall.png", "Sponge.m4a", {0.5f, 0.5f}, {100, 332}, -1000},
-          .dirt = {"Wall_Color.png", {383, 593}, kFloorZ, 3, 1, &CleanningView::stainDone},
-          .hint = {StainHand, {395, 528}}},
+          .dirt = {"Wall_Color.png", {383, 593}, kFloorZ, 3, 1, &CleanningView::stainDone, kFarBelow},
+          .hint = {StainHand, {395, 528}, kOutOfSight}},
     Chore{.button = {"Button_Water_Cleaner.png", {100, 150}, &CleanningView::water_cleaner_method},
           .tool = {"water_Cleaner.png", "sweeping.m4a", {0.5f, 1}, {100, 263}, -1000},
-          .dirt = {"Flor_water.png", {614, 204}, kFloorZ, 3, 1, &CleanningView::waterDone},
-          .hint = {WaterHand, {619, 133}}},
+          .dirt = {"Flor_water.png", {614, 204}, kFloorZ, 3, 1, &CleanningView::waterDone, kFarBelow},
+          .hint = {WaterHand, {619, 133}, {3000, 3000}}},
 }};
 
 void CleanningView::listToolAssets(std::vector<std::string>& pictures, std::vector<std::string>& sounds) {
@@ -79,9 +87,9 @@ void CleanningView::buildTools() {
     };
     // The mop alone passes in front of the hands.
     for (const Tool tool : {Vacuum, Roller, Sponge}) addTool(tool);
-    for (const Hand hand : {CrackHand, StainHand, WaterHand, VacuumHand}) addHintHand(hand, kOutOfSight);
+    for (const Hand hand : {CrackHand, StainHand, WaterHand, VacuumHand}) addHintHand(hand, kHandsWaiting);
     addTool(Mop);
-    vacuumParticle = addParticles(this, "clean.plist", kOutOfSight, kDustCloudZ);
+    vacuumParticle = addParticles(this, "clean.plist", kDustCloudWaiting, kDustCloudZ);
 }
 
 void CleanningView::buildDirt() {
@@ -172,7 +180,7 @@ void CleanningView::finishPatch(Tool tool) {
     completeTask();
     silence(tool);
     dirtPatch[tool]->setOpacity(0);
-    if (tool != Vacuum) dirtPatch[tool]->setPosition(onScreen(kOutOfSight));
+    if (const auto goneTo = kChores[tool].dirt.goneTo) dirtPatch[tool]->setPosition(onScreen(*goneTo));
 }
 
 void CleanningView::putAway(Tool tool) {
@@ -180,10 +188,11 @@ void CleanningView::putAway(Tool tool) {
     silence(tool);
     cleaningTool[tool]->stopAllActions();  // or its press effect would grow it back
     cleaningTool[tool]->run(spawn(moveTo(0.5f, onScreen({chore.tool.exitX, chore.tool.home.y})), scaleTo(0.3f, 0)));
+    // Also after a second finger has changed tools in the middle of a vacuum stroke.
     vacuumParticle->setPosition(onScreen(kOutOfSight));
 
     Sprite* hand = hintHand[chore.hint.hand];
-    hand->setPosition(onScreen(kOutOfSight));
+    hand->setPosition(onScreen(chore.hint.parkedAt));
     if (tool == Vacuum) {
         hand->stopAllActions();
         hand->setScale(0);

@@ -58,7 +58,7 @@ Color randomColor() {
 
 }  // namespace
 
-const std::array<FruitCutting::Fruit, FruitCutting::kFruitCount> FruitCutting::kFruit{{
+const Numbered<FruitCutting::Fruit, FruitCutting::kFruitCount> FruitCutting::kFruit{{{
     {"Orance_Full.png", "Orance_Cut.png", &FruitCutting::orange_crush, "orange_partical.plist", "Orange_Flits.png"},
     {"painepal_Full.png", "painepal_Cut.png", &FruitCutting::orange_method1, "yellow_partical.plist",
      "Orange_Flits.png"},
@@ -66,9 +66,9 @@ const std::array<FruitCutting::Fruit, FruitCutting::kFruitCount> FruitCutting::k
     {"orange4_Full.png", "orange4_Cut.png", &FruitCutting::orange_method3, "orange_partical.plist", "Orange_Flits.png"},
     {"orange5_Full.png", "orange4_Cut.png", &FruitCutting::orange_method4, "red_partical.plist", "red_Flits.png"},
     {"orange6_Full.png", "orange5_Cut.png", &FruitCutting::orange_method5, "green_partical.plist", "green_Flits.png"},
-}};
+}}};
 
-FruitCutting::FruitCutting() : SceneEntry(kChrome) { fruitArmed.fill(true); }
+FruitCutting::FruitCutting() : SceneEntry(kChrome) { fruitArmed.all.fill(true); }
 
 bool FruitCutting::init() {
     if (!Layer::init()) return false;
@@ -77,7 +77,7 @@ bool FruitCutting::init() {
     audio().stopAllEffects();
     preloadAssets();
 
-    addBackdrop(this, kBackdrop);
+    background = addBackdrop(this, kBackdrop);
     buildTargets();
     buildClock();
     srand48(std::time(nullptr));
@@ -91,7 +91,7 @@ bool FruitCutting::init() {
     buildPanelLayer();
     buildSettingsPanel();
     buildHud();
-    bindBackKey();
+    keyListener = bindBackKey();
     listenToTouches(this);
     dispatcher().setEnabled(true);
     return true;
@@ -106,7 +106,7 @@ void FruitCutting::preloadAssets() {
 
 // All wait outside the frame until they are needed.
 void FruitCutting::buildTargets() {
-    for (std::size_t k = 0; k < kFruitCount; ++k) fruitSprite[k] = addSprite(this, kFruit[k].whole, {20000, 2000});
+    for (int k = 1; k <= kFruitCount; ++k) fruitSprite[k] = addSprite(this, kFruit[k].whole, {20000, 2000});
     bombSprite = addSprite(this, kBombPicture, {20000, 20000});
     explosionSprite = addSprite(this, explosion().pictures.front(), {3000, 3000});
 }
@@ -129,7 +129,8 @@ void FruitCutting::gameover() {
 }
 
 void FruitCutting::StartJump() {
-    const std::size_t k = std::exchange(throwIndex, (throwIndex + 1) % kFruitCount);
+    const int k = ++throwIndex;
+    if (throwIndex == kFruitCount) throwIndex = 0;
     throwX = 200 + dice().below(768);
     audio().playEffect(kThrowSound);
     fruitArmed[k] = true;
@@ -194,7 +195,7 @@ void FruitCutting::addMotionStreakPoint(Point point) {
 
 // The fruit first, so that the one under the bomb still counts.
 void FruitCutting::strike(Point point) {
-    for (std::size_t k = 0; k < kFruitCount; ++k) {
+    for (int k = 1; k <= kFruitCount; ++k) {
         if (!fruitSprite[k]->boundingBox().contains(point)) continue;
         fruitSprite[k]->setTexture(kFruit[k].cutOpen);
         (this->*kFruit[k].cut)();
@@ -205,7 +206,7 @@ void FruitCutting::strike(Point point) {
     }
 }
 
-void FruitCutting::cut(std::size_t fruit) {
+void FruitCutting::cut(int fruit) {
     if (!std::exchange(fruitArmed[fruit], false)) return;
     audio().playEffect(kCutSound);
     ++cutCount;

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <array>
-
 #include "chrome/ActivityChrome.h"
+#include "toolkit/Numbered.h"
 
 namespace shopday {
 
@@ -39,8 +38,8 @@ private:
         const char* juice;
         const char* splash;
     };
-    static constexpr std::size_t kFruitCount = 6;
-    static const std::array<Fruit, kFruitCount> kFruit;  // in the order in which they are thrown
+    static constexpr int kFruitCount = 6;
+    static const Numbered<Fruit, kFruitCount> kFruit;  // in the order in which they are thrown
 
     static void preloadAssets();
     void buildTargets();
@@ -62,27 +61,29 @@ private:
     void strike(Point point);
 
     // Cuts.
-    void orange_crush() { cut(0); }
-    void orange_method1() { cut(1); }
-    void orange_method2() { cut(2); }
-    void orange_method3() { cut(3); }
-    void orange_method4() { cut(4); }
-    void orange_method5() { cut(5); }
-    void cut(std::size_t fruit);
+    void orange_crush() { cut(1); }
+    void orange_method1() { cut(2); }
+    void orange_method2() { cut(3); }
+    void orange_method3() { cut(4); }
+    void orange_method4() { cut(5); }
+    void orange_method5() { cut(6); }
+    void cut(int fruit);
     void bombAnim();
 
+    Sprite* background = nullptr;
+    KeyListener* keyListener = nullptr;
     int cutCount = 0;
     int timeLeft = 100;  // seconds
     Label* timeCaptionLabel = nullptr;
     Label* timeLabel = nullptr;
 
-    std::size_t throwIndex = 0;  // the fruit to be thrown next
-    int throwX = 0;              // of the latest fruit, and so of the bomb
-    std::array<Sprite*, kFruitCount> fruitSprite{};
+    int throwIndex = 0;  // the fruit thrown last, or 0 when the next is the first
+    int throwX = 0;      // of the latest fruit, and so of the bomb
+    Numbered<Sprite*, kFruitCount> fruitSprite;
     Sprite* bombSprite = nullptr;
     Sprite* explosionSprite = nullptr;
     // A target is armed from its throw until it is hit, so that each throw counts once.
-    std::array<bool, kFruitCount> fruitArmed{};
+    Numbered<bool, kFruitCount> fruitArmed;
     bool bombArmed = true;
 
     int trailPointCount = 0;  // since the last change of colour

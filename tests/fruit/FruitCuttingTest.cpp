@@ -207,6 +207,22 @@ TEST_F(FruitCuttingTest, OneSwooshServesAllFingersAndNeverOutlivesTheActivity) {
     EXPECT_THAT(game.loops(), IsEmpty());
 }
 
+TEST_F(FruitCuttingTest, TheUncalledSwitchesGateTheBladeAndTheBackHookStaysPut) {
+    auto* fruitCutting = game.screen<FruitCutting>();
+    fruitCutting->touchOff();
+    const Node* fruit = awaitFruit(game);
+    ASSERT_TRUE(fruit);
+    flick(game, game.placeOf(fruit));
+    EXPECT_EQ(cutCount(), 0);
+    EXPECT_THAT(game.loops(), IsEmpty());
+
+    fruitCutting->touchon();
+    fruitCutting->triggerBackKey();
+    cutFruit(game, 1);
+    EXPECT_EQ(cutCount(), 1);
+    EXPECT_EQ(game.screen<FruitCutting>(), fruitCutting);
+}
+
 TEST_F(FruitCuttingTest, ItsBoardsVoiceIsNotCutOff) {
     game.open(Screen::Levels);
     game.drag({1000, 40}, {200, 40});
