@@ -90,18 +90,21 @@ void MarketScene::buildListCard() {
     popUp(cardDimmer, 0.1f);
     cardBook = addSprite(panelLayer, "book.png", kFrameCentre, kCardZ);
     popUp(cardBook, 0.3f);
+    for (const Row& row : kRows) {
+        cardPictures[row.category] = addSprite(panelLayer, listPicture(row.category), row.cardPicture, kCardZ);
+        popUp(cardPictures[row.category], row.growSeconds);
+    }
     cardCloseButton =
         addButton(panelLayer, "btn_close.png", {702, 171}, kCardZ, menuSelector(this, &MarketScene::menu_close));
     popUp(cardCloseButton.item, 0.6f);
-
     for (const Row& row : kRows) {
-        const itemCategory category = row.category;
-        cardPictures[category] = addSprite(panelLayer, listPicture(category), row.cardPicture, kCardZ);
-        popUp(cardPictures[category], row.growSeconds);
-        cardCountLabels[category] = addLabel(panelLayer, countText(category), 30, kRed, {525, row.cardLabelY}, kCardZ);
-        popUp(cardCountLabels[category], 0.6f);
-        rowTicks[category] = addSprite(panelLayer, "right.png", row.cardPicture, kTickZ);
-        rowTicks[category]->setScale(0);
+        cardCountLabels[row.category] =
+            addLabel(panelLayer, countText(row.category), 30, kRed, {525, row.cardLabelY}, kCardZ);
+        popUp(cardCountLabels[row.category], 0.6f);
+    }
+    for (const Row& row : kRows) {
+        rowTicks[row.category] = addSprite(panelLayer, "right.png", row.cardPicture, kTickZ);
+        rowTicks[row.category]->setScale(0);
     }
 }
 
