@@ -27,7 +27,11 @@ TEST(Assets, EveryFileDecodesToSomethingThatCanBeSeenOrHeard) {
     Scene* scene = stage.show();
     for (const std::string& name : assetsLike(R"(.*\.png)")) EXPECT_TRUE(textures().load(name)) << name;
     for (const std::string& name : assetsLike(R"(.*\.(m4a|mp3))")) {
-        EXPECT_TRUE(std::ranges::any_of(samplesOf(name), [](int sample) { return sample > 1000; })) << name;
+        const Samples samples = samplesOf(name);
+        EXPECT_TRUE(std::ranges::any_of(samples, [](int sample) { return sample > 1000; })) << name;
+        // A tap is answered at once: no sound starts after more than 50 ms below -50 dBFS.
+        const auto start = std::ranges::find_if(samples, [](int sample) { return std::abs(sample) > 100; });
+        EXPECT_LE(start - samples.begin(), kChannels * kSampleRate / 20) << name;
     }
     for (const std::string& name : assetsLike(R"(.*\.ttf)")) {
         EXPECT_GT(Label::create("0123456789", name, 20)->size().width, 50) << name;

@@ -6,7 +6,7 @@ import sys
 import numpy as np
 
 from effects import EFFECTS, LOOPS
-from media import encode, encode_loop, measure
+from media import decode, encode, encode_loop, measure
 from synth import samples, unit
 from voices import LEVEL, VOICES, speak
 
@@ -27,7 +27,11 @@ def from_a_still_point(loop):
 
 def make_voice(name, line):
     speech = speak(line)
-    encode(louder(speech, LEVEL - measure(speech).overall), name)
+    gain = LEVEL - measure(speech).overall
+    encode(louder(speech, gain), name)
+    # A decoder hands out whole frames, and the padding at the end moves the meter's blocks: on a line
+    # of half a second that reads a decibel quieter. So level what a player decodes.
+    encode(louder(speech, gain + LEVEL - measure(decode(name)).overall), name)
 
 
 def make_effect(name, recipe, level):
