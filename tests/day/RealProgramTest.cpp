@@ -33,8 +33,9 @@ constexpr auto kRecycling = R"script(
     stroke 512 20
 
     # The waste is laid out by chance, so this feels along the floor; the log tells which piece it has touched.
+    # One layout puts two pieces on one spot: a touch there takes the top one, so each row is felt twice.
     bins=('255 294' '823 337' '488 294')
-    for y in 632 696 632; do
+    for y in 632 696 632 696; do
         for x in 64 211 351 486 558 700 817 950; do
             (( $(count 'sound Burp.m4a') < 9 )) || break
             touched=$(count 'sound button.m4a')
@@ -74,7 +75,12 @@ TEST(RealProgram, IsClickedThroughAnActivityWithPictureAndSoundAndEndsCleanly) {
     const TemporaryFolder folder;
     const auto [status, lines] =
         runOnADisplay(R"(SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=sound "$shopday" --verbose)", kRecycling, folder);
-    ASSERT_EQ(status, 0) << PrintToString(lines);
+    ASSERT_EQ(status, 0) << [&lines] {
+        std::string tail;  // where it stopped, and why
+        for (auto line = lines.end() - std::min<std::ptrdiff_t>(40, std::ssize(lines)); line != lines.end(); ++line)
+            tail += *line + '\n';
+        return tail;
+    }();
     EXPECT_THAT(lines, Contains("sound Burp.m4a").Times(9));
     EXPECT_THAT(lines, Each(Not(AnyOf(StartsWith("warning"), StartsWith("error"), "sound Spit.m4a"))));
 
