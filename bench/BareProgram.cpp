@@ -20,7 +20,7 @@ long peakKibibytes() {
 
 int main(int argc, char** argv) {
     try {
-        bench::BareWindow window(1024, 768);
+        bench::BareWindow window(1024, 768);  // a launch that finds no display is tried again
         bench::BareScene scene;
         for (int i = 1; i < argc; ++i) {
             scene.pictures.push_back({argv[i]});

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <stdexcept>
+#include <string_view>
 
 namespace bench {
 
@@ -12,6 +13,11 @@ static_assert(sizeof(BareVertex) == sizeof(SDL_Vertex) && offsetof(BareVertex, u
 
 BareWindow::BareWindow(int width, int height) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
+    // Without a display SDL falls back on a driver that shows nothing.
+    if (const std::string_view driver = SDL_GetCurrentVideoDriver(); driver == "offscreen" || driver == "dummy") {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("there is no display");
+    }
     IMG_Init(IMG_INIT_PNG);
     window_ = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
     renderer_ = window_ ? SDL_CreateRenderer(window_, -1, 0) : nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,7 @@ struct BareScene {
 // clear, triangles and present.
 class BareWindow {
 public:
+    // Throws std::runtime_error when there is no display to draw on.
     BareWindow(int width, int height);
     BareWindow(const BareWindow&) = delete;
     BareWindow& operator=(const BareWindow&) = delete;
@@ -55,5 +57,17 @@ private:
     BareScene scene_;
     std::vector<SDL_Texture*> textures_;
 };
+
+// A busy display server now and then turns a client away. The window is asked for a few times before giving up.
+template <class Make>
+auto withRetries(Make make) {
+    for (int tries = 1;; ++tries) {
+        try {
+            return make();
+        } catch (const std::runtime_error&) {
+            if (tries == 5) throw;
+        }
+    }
+}
 
 }  // namespace bench

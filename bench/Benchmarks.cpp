@@ -5,9 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <numeric>
 #include <sstream>
 #include <string>
@@ -16,7 +18,6 @@
 #include "Figures.h"
 #include "Scenes.h"
 #include "engine/backend/Backend.h"
-#include "support/CleaningPlayer.h"
 #include "support/ShoppingPlayer.h"
 #include "support/WholeDay.h"
 
@@ -50,6 +51,7 @@ double millisecondsOf(F&& work) {
 }
 
 // Runs a program to its end, and returns what it printed.
+// `settings` go into its environment, and it may write to the descriptor `keepOpen` too.
 std::string run(std::vector<std::string> command, std::vector<std::string> settings = {}, int keepOpen = -1) {
     int out[2];
     if (pipe(out) != 0) throw std::runtime_error("no pipe");
@@ -84,12 +86,18 @@ std::string run(std::vector<std::string> command, std::vector<std::string> setti
 }
 
 // From the start of the program to its first picture on the screen, in seconds.
-double launch(const std::vector<std::string>& command) {
+double launchOnce(const std::vector<std::string>& command) {
     int clock[2];
     if (pipe(clock) != 0) throw std::runtime_error("no pipe");
     const auto start = std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
     const std::string fd = std::to_string(clock[1]);
-    run(command, {"LD_PRELOAD=" FIRST_PICTURE, "FIRST_PICTURE_FD=" + fd, "SDL_AUDIODRIVER=dummy"}, clock[1]);
+    try {
+        run(command, {"LD_PRELOAD=" FIRST_PICTURE, "FIRST_PICTURE_FD=" + fd, "SDL_AUDIODRIVER=dummy"}, clock[1]);
+    } catch (const std::runtime_error&) {
+        close(clock[0]);
+        close(clock[1]);
+        throw;
+    }
     close(clock[1]);
     char buffer[64] = {};
     const ssize_t got = read(clock[0], buffer, sizeof buffer - 1);
@@ -98,15 +106,18 @@ double launch(const std::vector<std::string>& command) {
     return std::stoll(buffer) / 1e9 - start;
 }
 
+double launch(const std::vector<std::string>& command) {
+    return withRetries([&] { return launchOnce(command); });
+}
+
 // The pictures of the home screen's first frame.
 std::vector<std::string> firstPictures() {
-    RecordingGraphics* graphics = nullptr;
     auto recorder = std::make_unique<RecordingGraphics>(makeOffscreenGraphics({1024, 768}));
-    graphics = recorder.get();
+    const RecordingGraphics& graphics = *recorder;
     Game game(1, {}, std::move(recorder));
     director().draw();
     std::vector<std::string> paths;
-    for (const BarePicture& picture : graphics->lastFrame().pictures) {
+    for (const BarePicture& picture : graphics.lastFrame().pictures) {
         if (!picture.path.empty()) paths.push_back(picture.path);
     }
     return paths;
@@ -135,7 +146,8 @@ void FrameOf(benchmark::State& state, const char* name, void (*goThere)(Game&)) 
     WindowedGame game;
     goThere(*game);
     director().draw();
-    BareWindow bare(1024, 768);
+    auto window = withRetries([] { return std::make_unique<BareWindow>(1024, 768); });
+    BareWindow& bare = *window;
     const BareScene scene = game.graphics().lastFrame();
     if (!bare.load(scene)) throw std::runtime_error("bare cannot read the pictures");
     bare.draw();
@@ -211,7 +223,7 @@ void WholeDays(benchmark::State& state) {
         state.SetIterationTime(millisecondsSince(start) / 1000);
 
         std::vector<std::string> bare{BARE_PROGRAM};
-        int frames = 0, loading = 0, slow = 0, slowWithoutLoad = 0;
+        int frames = 0, loading = 0, slow = 0, slowWithoutLoad = 0, openings = 0, openingsThatLoad = 0;
         double worst = 0;
         std::map<int, std::array<long, 3>> memory;  // by day: peak, resident, heap in use, in KiB
         std::string errors;
@@ -221,7 +233,8 @@ void WholeDays(benchmark::State& state) {
             std::string kind;
             words >> kind;
             if (kind == "picture") bare.push_back(line.substr(8));
-            if (kind == "frames") words >> frames >> loading >> slow >> worst >> slowWithoutLoad;
+            if (kind == "frames")
+                words >> frames >> loading >> slow >> worst >> slowWithoutLoad >> openings >> openingsThatLoad;
             if (kind == "memory") {
                 int day = 0;
                 words >> day;
@@ -234,8 +247,10 @@ void WholeDays(benchmark::State& state) {
         const auto mib = [&](int day, int which) { return static_cast<double>(memory[day][which]) / 1024; };
 
         note({"frames in play that a load pushes past 16 ms", static_cast<double>(slow), -1, "", "none", slow == 0,
-              std::to_string(loading) + " of " + std::to_string(frames) + " frames load; slowest of them " +
-                  oneDecimal(worst) + " ms; " + std::to_string(slowWithoutLoad) + " past 16 ms without a load"});
+              std::to_string(loading) + " of " + std::to_string(frames) + " frames load (slowest " + oneDecimal(worst) +
+                  " ms); " + std::to_string(slowWithoutLoad) + " past 16 ms without a load; " +
+                  std::to_string(openingsThatLoad) + " of " + std::to_string(openings) +
+                  " screen openings load, timed above as openings"});
         note({"peak memory over a whole day", mib(1, 0), bareMiB, "MiB", "<= bare + 100 MiB",
               mib(1, 0) <= bareMiB + 100, std::to_string(bare.size() - 1) + " pictures; " + errors});
         // Over the second half of the days, the heap is to stay within what it reached in the first.

@@ -59,6 +59,8 @@ int playDays(int days) {
     int loading = 0;
     int slow = 0;
     int slowWithoutLoad = 0;
+    int openings = 0;
+    int openingsThatLoad = 0;
     double worst = 0;
     auto last = Clock::now();
     const Scene* lastScene = director().runningScene();
@@ -71,7 +73,11 @@ int playDays(int days) {
             std::ranges::any_of(outside.log, [](const auto& line) { return line.starts_with("picture "); });
         forgetTheDay(outside, pictures);
         ++frames;
-        if (opened) return;
+        if (opened) {
+            ++openings;
+            if (loaded) ++openingsThatLoad;
+            return;
+        }
         if (!loaded) {
             if (took > kFrameBudget) ++slowWithoutLoad;
             return;
@@ -85,7 +91,8 @@ int playDays(int days) {
     game->afterTick = [&, frame = 0]() mutable {
         if (++frame % 60 == 0) director().draw();
     };
-    std::printf("frames %d %d %d %.3f %d\n", frames, loading, slow, worst, slowWithoutLoad);
+    std::printf("frames %d %d %d %.3f %d %d %d\n", frames, loading, slow, worst, slowWithoutLoad, openings,
+                openingsThatLoad);
     printMemory(1);
 
     // Memory that settles in the first half of the days and stays there has not grown.

@@ -47,12 +47,14 @@ std::unique_ptr<Graphics> recording(std::unique_ptr<Graphics> inner, RecordingGr
 }  // namespace
 
 WindowedGame::WindowedGame(std::uint32_t seed)
-    : window_({.title = "game",
-               .width = 1024,
-               .height = 768,
-               .vsync = false,
-               .context = GameApplication().contextAttributes()}) {
-    game_.emplace(seed, nullptr, recording(window_.makeGraphics(), graphics_));
+    : window_(withRetries([] {
+          return std::make_unique<Window>(Window::Options{.title = "game",
+                                                          .width = 1024,
+                                                          .height = 768,
+                                                          .vsync = false,
+                                                          .context = GameApplication().contextAttributes()});
+      })) {
+    game_.emplace(seed, nullptr, recording(window_->makeGraphics(), graphics_));
 }
 
 void goToAisle(Game& game) {

@@ -55,7 +55,7 @@ public:
     const RecordingGraphics& graphics() const { return *graphics_; }
 
 private:
-    engine::Window window_;  // outlives the game, whose engine owns the graphics
+    std::unique_ptr<engine::Window> window_;  // outlives the game, whose engine owns the graphics
     RecordingGraphics* graphics_ = nullptr;
     std::optional<shopday::Game> game_;
 };
