@@ -5,7 +5,8 @@
 
 namespace shopday {
 
-Game::Game(std::uint32_t seed, const std::function<void(Game&)>& beforeLaunch) : Stage(seed) {
+Game::Game(std::uint32_t seed, const std::function<void(Game&)>& beforeLaunch, std::unique_ptr<Graphics> graphics)
+    : Stage(seed, nullptr, std::move(graphics)) {
     if (beforeLaunch) beforeLaunch(*this);
     engine().launch(application);
     tick();

@@ -10,7 +10,8 @@ namespace shopday {
 class Game : public Stage {
 public:
     // `beforeLaunch` may prepare what start-up is to find. Afterwards the home screen has just come up.
-    explicit Game(std::uint32_t seed = 1, const std::function<void(Game&)>& beforeLaunch = {});
+    explicit Game(std::uint32_t seed = 1, const std::function<void(Game&)>& beforeLaunch = {},
+                  std::unique_ptr<Graphics> graphics = nullptr);
     ~Game();
 
     // Forgets the sounds so far, and goes straight to a screen.

@@ -102,14 +102,14 @@ void TemporaryFolder::write(const std::string& name, const std::string& content)
     std::ofstream(path_ / name, std::ios::binary) << content;
 }
 
-Stage::Stage(std::uint32_t seed, std::unique_ptr<JavaBridge> bridge) {
+Stage::Stage(std::uint32_t seed, std::unique_ptr<JavaBridge> bridge, std::unique_ptr<Graphics> graphics) {
     configureLog(LogLevel::Debug, [this](LogLevel level, const std::string& line) {
         (level == LogLevel::Debug     ? outside.log
          : level == LogLevel::Warning ? outside.warnings
                                       : outside.errors)
             .push_back(line);
     });
-    engine_.emplace(Platform{.graphics = makeOffscreenGraphics(kWindow),
+    engine_.emplace(Platform{.graphics = graphics ? std::move(graphics) : makeOffscreenGraphics(kWindow),
                              .audio = std::make_unique<RecordingAudio>(outside),
                              .java = bridge ? std::move(bridge) : std::make_unique<RecordingJava>(outside),
                              .device = std::make_unique<RecordingDevice>(outside),

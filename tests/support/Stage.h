@@ -57,8 +57,9 @@ struct Outside {
 // Points are where a finger would be in the window. Input takes no time unless it says so.
 class Stage {
 public:
-    // Without a `bridge` of its own, calls to Java are only noted in `outside`.
-    explicit Stage(std::uint32_t seed = 1, std::unique_ptr<JavaBridge> bridge = nullptr);
+    // Without a `bridge` of its own, calls to Java are only noted in `outside`; without `graphics`, it draws in memory.
+    explicit Stage(std::uint32_t seed = 1, std::unique_ptr<JavaBridge> bridge = nullptr,
+                   std::unique_ptr<Graphics> graphics = nullptr);
     ~Stage();
 
     Outside outside;
