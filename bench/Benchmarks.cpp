@@ -112,12 +112,10 @@ double launch(const std::vector<std::string>& command) {
 
 // The pictures of the home screen's first frame.
 std::vector<std::string> firstPictures() {
-    auto recorder = std::make_unique<RecordingGraphics>(makeOffscreenGraphics({1024, 768}));
-    const RecordingGraphics& graphics = *recorder;
-    Game game(1, {}, std::move(recorder));
+    Game game(1, {}, makeOffscreenGraphics({1024, 768}));
     director().draw();
     std::vector<std::string> paths;
-    for (const BarePicture& picture : graphics.lastFrame().pictures) {
+    for (const BarePicture& picture : bareSceneOf(director().lastFrame()).pictures) {
         if (!picture.path.empty()) paths.push_back(picture.path);
     }
     return paths;
@@ -148,7 +146,7 @@ void FrameOf(benchmark::State& state, const char* name, void (*goThere)(Game&)) 
     director().draw();
     auto window = withRetries([] { return std::make_unique<BareWindow>(1024, 768); });
     BareWindow& bare = *window;
-    const BareScene scene = game.graphics().lastFrame();
+    const BareScene scene = bareSceneOf(director().lastFrame());
     if (!bare.load(scene)) throw std::runtime_error("bare cannot read the pictures");
     bare.draw();
     std::vector<double> games;

@@ -10,10 +10,10 @@ namespace bench {
 
 using namespace shopday;
 
-BareScene RecordingGraphics::lastFrame() const {
+BareScene bareSceneOf(const DrawList& frame) {
     BareScene scene;
     std::map<const Texture*, int> pictures;
-    for (const DrawList::Batch& batch : last_.batches()) {
+    for (const DrawList::Batch& batch : frame.batches()) {
         const Texture* texture = batch.material.texture;
         int picture = -1;
         if (texture) {
@@ -26,7 +26,7 @@ BareScene RecordingGraphics::lastFrame() const {
             picture = entry->second;
         }
         std::vector<BareVertex> copied;
-        for (const Vertex& vertex : last_.vertices(batch)) {
+        for (const Vertex& vertex : frame.vertices(batch)) {
             const auto [x, y] = vertex.position;
             copied.push_back(
                 {x, y, vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a, vertex.uv.x, vertex.uv.y});
@@ -36,15 +36,7 @@ BareScene RecordingGraphics::lastFrame() const {
     return scene;
 }
 
-namespace {
-
-std::unique_ptr<Graphics> recording(std::unique_ptr<Graphics> inner, RecordingGraphics*& recorder) {
-    auto graphics = std::make_unique<RecordingGraphics>(std::move(inner));
-    recorder = graphics.get();
-    return graphics;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 WindowedGame::WindowedGame(std::uint32_t seed)
     : window_(withRetries([] {
@@ -54,7 +46,7 @@ WindowedGame::WindowedGame(std::uint32_t seed)
                                                           .vsync = false,
                                                           .context = GameApplication().contextAttributes()});
       })) {
-    game_.emplace(seed, nullptr, recording(window_->makeGraphics(), graphics_));
+    game_.emplace(seed, nullptr, window_->makeGraphics());
 }
 
 void goToAisle(Game& game) {

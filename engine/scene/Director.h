@@ -68,6 +68,8 @@ public:
     // One step of the frame clock, without drawing.
     void tick();
     void draw();
+    // What the last draw handed to the graphics.
+    const DrawList& lastFrame() const { return drawList_; }
     // What `node` would show if it were alone in a window of `pixels`; the running scene, with its transition.
     std::optional<Image> capture(const Node& node, Size pixels);
     Dispatcher::Audience audience() const;
