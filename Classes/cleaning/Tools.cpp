@@ -10,6 +10,7 @@ namespace {
 
 constexpr Point kHandsWaiting{5000, 5000};
 constexpr Point kDustCloudWaiting{3000, 3000};
+constexpr Point kHandParked{3000, 3000};  // after a stroke of the vacuum or the water cleaner
 constexpr Point kOutOfSight{30000, 30000};
 constexpr Point kFarAway{50000, 50000};
 constexpr Point kFarBelow{-5e7f, -5e7f};
@@ -57,7 +58,7 @@ constexpr Numbered<CleanningView::Chore, CleanningView::kToolCount> CleanningVie
     Chore{.button = {"Botton_Vacuum-Cleaner.png", {100, 575}, &CleanningView::vacume_cleaner_method},
           .tool = {"vacuum-cleaner.png", "vaccume cleaner idel.m4a", {1, 1}, {128, 712}, -1280},
           .dirt = {"Flor_Dust_2.png", {503, 195}, 0, 1, 10, &CleanningView::dustDone, std::nullopt},
-          .hint = {VacuumHand, {293, 240}, {3000, 3000}}},
+          .hint = {VacuumHand, {293, 240}, kHandParked}},
     Chore{.button = {"Button_Roller.png", {100, 436}, &CleanningView::vacume_cleaner_roller},
           .tool = {"color-brush-roller.png", "Roller.m4a", {0.5f, 0}, {107, 407}, -1070},
           .dirt = {"Wall_Creck.png", {631, 532}, 0, 1, 10, &CleanningView::crackDone, kFarAway},
@@ -69,7 +70,7 @@ constexpr Numbered<CleanningView::Chore, CleanningView::kToolCount> CleanningVie
     Chore{.button = {"Button_Water_Cleaner.png", {100, 150}, &CleanningView::water_cleaner_method},
           .tool = {"water_Cleaner.png", "sweeping.m4a", {0.5f, 1}, {100, 263}, -1000},
           .dirt = {"Flor_water.png", {614, 204}, kFloorZ, 3, 1, &CleanningView::waterDone, kFarBelow},
-          .hint = {WaterHand, {619, 133}, {3000, 3000}}},
+          .hint = {WaterHand, {619, 133}, kHandParked}},
 }};
 
 void CleanningView::listToolAssets(std::vector<std::string>& pictures, std::vector<std::string>& sounds) {
