@@ -54,10 +54,11 @@ void ActivityChrome::restoreHud() {
 void ActivityChrome::leaveBy(const Button& button, Screen target) {
     button.item->setEnabled(false);
     audio().stopAllEffects();
-    playClick();
     setTouchEnabled(false);
     setKeyboardEnabled(false);
     showScreen(target);
+    // Only now, because an activity may stop all sounds while it is built.
+    playClick();
 }
 
 void ActivityChrome::handleKeyReleased(Key /*key*/) {

@@ -16,6 +16,7 @@ constexpr std::array<Activity, 4> kActivities{{
      .next = Screen::Recycling,
      .logsBackKey = false,
      .panelReplay = {190, 96},
+     .panelTitleY = 324,
      .settingsLift = 16 - 35},
     {.name = "Recycling",
      .screen = Screen::Recycling,
@@ -23,6 +24,7 @@ constexpr std::array<Activity, 4> kActivities{{
      .lift = 24,
      .next = Screen::FruitCutting,
      .panelReplay = {190, 96},
+     .panelTitleY = 324,
      .nextDelay = 1s,
      .settingsLift = 24 - 25},
     {.name = "FruitCutting",
@@ -31,6 +33,7 @@ constexpr std::array<Activity, 4> kActivities{{
      .menuButton = {850, 650},
      .next = Screen::Cleaning,
      .hudLiveUnderPanel = false,
+     .thirdStarX = 705,
      .replayDelay = 0.5s,
      .starsWhenQuick = 1,
      .starsWhenSlow = 1,
@@ -40,6 +43,7 @@ constexpr std::array<Activity, 4> kActivities{{
      .finish = finishCleaning,
      .menuButton = {950, 650},
      .panelHome = {511, 227},
+     .celebratesOverPanel = false,
      .settingsMenuButton = {517, 280}},
 }};
 

@@ -23,6 +23,9 @@ struct Activity {
     bool hudLiveUnderPanel = true;
     Point panelHome{374, 227};
     Point panelReplay{190, 156};
+    float panelTitleY = 384;
+    float thirdStarX = 719;
+    bool celebratesOverPanel = true;
     Seconds nextDelay{};
     Seconds replayDelay{};
     int starsWhenQuick = 3;

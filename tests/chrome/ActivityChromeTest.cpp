@@ -9,7 +9,7 @@ constexpr Point kNextButton{950, 650};
 using Hud = ActivityTest;
 INSTANTIATE_TEST_SUITE_P(Each, Hud, ValuesIn(kActivities), PrintToStringParamName());
 
-TEST_P(Hud, MenuLeadsToTheBoardsAndNextToTheNextActivity) {
+TEST_P(Hud, MenuAndNextLeadOnWithAClickThatIsHeardToTheEnd) {
     EXPECT_EQ(game.sees("next.png"), activity.next.has_value());
     audio().playEffect("Title.m4a");
     expectTapLeadsTo(inWindow(activity.menuButton), Screen::Levels);
@@ -17,7 +17,11 @@ TEST_P(Hud, MenuLeadsToTheBoardsAndNextToTheNextActivity) {
 
     if (!activity.next) return;
     game.open(activity.screen);
+    audio().playEffect("Title.m4a");
     expectTapLeadsTo(inWindow(kNextButton), *activity.next);
+    // The next activity may silence what went before it, but not the press that chose it.
+    EXPECT_THAT(game.outside.sounding, Contains(Pair(_, "button.m4a")));
+    EXPECT_THAT(game.outside.sounding, Not(Contains(Pair(_, "Title.m4a"))));
 }
 
 TEST_P(Hud, ParkedButtonsAreOutOfReachAndComeBackToTheirPlaces) {

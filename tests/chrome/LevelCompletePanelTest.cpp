@@ -40,6 +40,48 @@ TEST_P(Panel, DawdlingEarnsTheFewestStarsAndASecondOfTwoSnapsIntoPlace) {
     EXPECT_EQ(game.stars(), activity.starsWhenSlow);
 }
 
+TEST_P(Panel, StandsItsTitleAndStarsInPlaceWithTheCelebrationOverOrUnderThem) {
+    activity.finish(game);
+    // All three, as the best result shows them.
+    for (Node* star : game.findAll("labelcomp_star.png")) star->setVisible(true);
+    game.wait(0.5s);
+    const std::vector<DrawnPicture> frame = game.drawFrame();
+    const auto drawn = [&](const std::string& name) {
+        std::vector<std::size_t> places;
+        for (std::size_t place = 0; place < frame.size(); ++place) {
+            if (frame[place].name == name) places.push_back(place);
+        }
+        return places;
+    };
+
+    EXPECT_THAT(game.placeOf(game.find("labelcomp_level.png")), IsNear(inWindow({512, activity.panelTitleY})));
+    const struct {
+        Point at;
+        float turn;
+        bool mirrored;
+    } stars[]{{{305, 367}, 0, false}, {{511, 392}, 10, false}, {{activity.thirdStarX, 367}, 0, true}};
+    const std::vector<std::size_t> drawnStars = drawn("labelcomp_star.png");
+    ASSERT_EQ(drawnStars.size(), 3);
+    for (std::size_t star = 0; star < 3; ++star) {
+        SCOPED_TRACE(star + 1);
+        const DrawnPicture& picture = frame[drawnStars[star]];
+        EXPECT_LT(distance(picture.centre(), inWindow(stars[star].at)), 0.1f);
+        EXPECT_NEAR(picture.turn(), stars[star].turn, 0.1f);
+        EXPECT_EQ(picture.isMirrored(), stars[star].mirrored);
+    }
+
+    // The celebration is drawn over the whole panel, or else under all but its background. The room's own sparks,
+    // if any, are under that.
+    std::vector<std::size_t> sparks = drawn("particle_star.png");
+    std::erase_if(sparks, [background = drawn("labelcomp_bg.png").back()](std::size_t at) { return at < background; });
+    ASSERT_THAT(sparks, Not(IsEmpty()));
+    if (activity.celebratesOverPanel) {
+        EXPECT_GT(sparks.back(), drawn("labelcomp_close.png").back());
+    } else {
+        EXPECT_LT(sparks.back(), drawn("labelcomp_level.png").front());
+    }
+}
+
 TEST_P(Panel, HomeAndReplayLeadOnAndLeaveTheStarsBehind) {
     activity.finish(game);
     EXPECT_THAT(game.placeOf(game.find("labelcomp_close.png")), IsNear(inWindow(activity.panelReplay)));

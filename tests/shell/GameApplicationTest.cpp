@@ -1,4 +1,6 @@
 #include <limits>
+#include <ranges>
+#include <set>
 
 #include "shell/Globals.h"
 #include "shell/HomeScreen.h"
@@ -88,6 +90,32 @@ TEST(Background, TimeStandsStillUntilTheGameIsBack) {
     EXPECT_THAT(game.heard(), IsEmpty());
     game.wait(0.1s);
     EXPECT_THAT(game.heard(), ElementsAre("Title.m4a"));
+}
+
+TEST(Background, HoldsWhatIsSoundingUntilTheGameIsBackAndKeepsASilencedGameSilent) {
+    for (const bool soundOn : {true, false}) {
+        SCOPED_TRACE(soundOn ? "sound on" : "sound off");
+        Game game;
+        if (!soundOn) {
+            game.tap(game.find("setting.png"));
+            game.wait(1s);
+            game.tap(game.find("soundon.png"));
+        }
+        ASSERT_TRUE(game.waitUntil([&] { return Value(game.outside.sounding, Contains(Pair(_, "Title.m4a"))); }, 2s));
+        const auto sounding = std::views::keys(game.outside.sounding);
+        const std::set<EffectId> all(sounding.begin(), sounding.end());
+
+        game.application.didEnterBackground();
+        EXPECT_EQ(game.outside.paused, all);
+        EXPECT_EQ(audio().effectsVolume(), 0);
+        EXPECT_EQ(audio().musicVolume(), 0);
+
+        game.application.willEnterForeground();
+        EXPECT_THAT(game.outside.paused, IsEmpty());
+        EXPECT_THAT(game.outside.sounding, Contains(Pair(_, "Title.m4a")));
+        EXPECT_EQ(audio().effectsVolume(), soundOn ? 1 : 0);
+        EXPECT_EQ(audio().musicVolume(), soundOn ? 1 : 0);
+    }
 }
 
 }  // namespace

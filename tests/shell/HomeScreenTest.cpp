@@ -80,6 +80,24 @@ TEST(HomeScreen, TheTitleSquashesAndSpinsInTurnAndATapTakesATurn) {
     EXPECT_THAT(game.heard(), ElementsAre("Title.m4a", "Title.m4a"));
 }
 
+TEST(HomeScreen, TheTitleAnswersATouchAgainThreeSecondsAfterTheLast) {
+    Game game;
+    const Node* title = game.find("name.png");
+    const auto touchTitle = [&] {
+        game.press(game.placeOf(title));
+        game.release(game.placeOf(title));
+        game.wait(0.5s);
+        return Point{title->scaleX(), title->scaleY()};
+    };
+    game.wait(3s);
+    EXPECT_THAT(touchTitle(), IsNear(0.9f, 1));
+    game.wait(2s);
+    EXPECT_THAT(touchTitle(), IsNear(1, 1));
+    game.wait(0.1s);
+    EXPECT_THAT(touchTitle(), IsNear(0.2f, 0.2f));
+    EXPECT_THAT(game.heard(), ElementsAre("Title.m4a", "Title.m4a", "Title.m4a"));
+}
+
 TEST(HomeScreen, TheBackKeyOnlyAsksForTheActivity) {
     Game game;
     game.backKey();
@@ -120,6 +138,15 @@ TEST(HomeScreen, ThePanelsButtonsWorkOnlyWhenFullyOut) {
 
     game.wait(1s);
     EXPECT_THAT(game.placeOf(game.find("share.png")), IsNear(80, 620));
+
+    // Closing takes them out of use at once, while they slide back.
+    openSettings(game);
+    game.tap(game.find("setting.png"));
+    game.wait(0.3s);
+    game.tap(game.find("soundon.png"));
+    game.tap(game.find("share.png"));
+    EXPECT_EQ(globals.music, 1);
+    EXPECT_THAT(game.outside.javaCalls, Not(Contains(HasSubstr("SaveImage"))));
 }
 
 TEST(HomeScreen, ThePanelsButtonsStandInARowAndOneClickCutsOffTheLast) {
@@ -156,6 +183,13 @@ TEST(HomeScreen, ShareSavesTheScreenWithoutItsButtons) {
     for (const char* thing : {"share.png", "soundon.png", "play.png", "name.png"}) game.tap(game.find(thing));
     game.wait(1s);
     EXPECT_THAT(game.heard(), IsEmpty());
+
+    // Then the panel's buttons work again.
+    game.wait(1s);
+    game.tap(game.find("soundon.png"));
+    EXPECT_EQ(globals.music, 0);
+    game.tap(game.find("share.png"));
+    EXPECT_THAT(game.outside.javaCalls, Contains("SaveImageAndroidJNI(Image_Save.png)").Times(2));
 }
 
 TEST(HomeScreen, APictureThatCannotBeSavedIsNotShared) {

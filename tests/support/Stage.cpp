@@ -1,7 +1,9 @@
 #include "support/Stage.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <numbers>
 #include <sstream>
 #include <stdexcept>
 
@@ -40,6 +42,14 @@ public:
     void stop(EffectId id) override {
         outside_.sounding.erase(id);
         outside_.looping.erase(id);
+        outside_.paused.erase(id);
+    }
+    void setPaused(EffectId id, bool paused) override {
+        if (!paused) {
+            outside_.paused.erase(id);
+        } else if (outside_.sounding.contains(id)) {
+            outside_.paused.insert(id);
+        }
     }
     bool isActive(EffectId id) const override { return outside_.sounding.contains(id); }
 
@@ -202,6 +212,39 @@ std::vector<std::string> Stage::loops() const {
     std::vector<std::string> names;
     for (const auto& loop : outside.looping) names.push_back(loop.second);
     return names;
+}
+
+std::vector<DrawnPicture> Stage::drawFrame() {
+    director().draw();
+    const DrawList& frame = director().lastFrame();
+    // From the canvas, which counts from the top, to the window.
+    const auto inWindow = [height = frame.canvas().height](Vertex vertex) {
+        vertex.position.y = height - vertex.position.y;
+        return vertex;
+    };
+    std::vector<DrawnPicture> pictures;
+    for (const DrawList::Batch& batch : frame.batches()) {
+        const Texture* texture = batch.material.texture;
+        const std::span<const Vertex> vertices = frame.vertices(batch);
+        // Two triangles to a picture: its corners a, b, c, then a, c, d.
+        for (std::size_t first = 0; first + 6 <= vertices.size(); first += 6) {
+            pictures.push_back({texture ? texture->name() : "",
+                                {inWindow(vertices[first]), inWindow(vertices[first + 1]),
+                                 inWindow(vertices[first + 2]), inWindow(vertices[first + 5])}});
+        }
+    }
+    return pictures;
+}
+
+Point DrawnPicture::centre() const {
+    Point sum;
+    for (const Vertex& corner : corners) sum = sum + corner.position;
+    return sum * 0.25f;
+}
+
+float DrawnPicture::turn() const {
+    const Point top = corners[1].position - corners[0].position;
+    return std::atan2(-top.y, top.x) * 180 / std::numbers::pi_v<float>;
 }
 
 Image Stage::screenshot() { return director().capture(*director().runningScene(), director().winSize()).value(); }

@@ -1,15 +1,18 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/graphics/DrawList.h"
 
 namespace engine {
 
@@ -44,6 +47,7 @@ struct Outside {
     std::vector<std::string> heard;            // every sound started, in order
     std::map<EffectId, std::string> sounding;  // started and not stopped; here no sound ends by itself
     std::map<EffectId, std::string> looping;
+    std::set<EffectId> paused;  // of those sounding
     std::vector<std::string> log;
     std::vector<std::string> warnings;
     std::vector<std::string> errors;
@@ -51,6 +55,19 @@ struct Outside {
     std::vector<std::string> javaCalls;                     // as in "call_multilang(13)"
     std::map<std::string, std::optional<int>> javaAnswers;  // by method; 0 for any other
     std::string languageCode = "en";
+};
+
+// One picture of a frame as it is drawn.
+struct DrawnPicture {
+    std::string name;  // empty for plain colour
+    // Where the picture's top left, top right, bottom right and bottom left corners went in the window, and which
+    // point of the picture each shows.
+    std::array<Vertex, 4> corners;
+
+    Point centre() const;
+    // Clockwise, in degrees.
+    float turn() const;
+    bool isMirrored() const { return corners[0].uv.x > corners[1].uv.x; }
 };
 
 // An engine without a window or a sound card, on a hand-stepped clock, with seeded dice and the real assets.
@@ -116,6 +133,8 @@ public:
     std::vector<std::string> heard() { return std::exchange(outside.heard, {}); }
     std::vector<std::string> loops() const;
     static Image screenshot();
+    // The running scene's pictures, back to front, as the next frame draws them.
+    static std::vector<DrawnPicture> drawFrame();
 
 private:
     static int framesIn(Seconds time) { return static_cast<int>(std::lround(time.count() * 60)); }
