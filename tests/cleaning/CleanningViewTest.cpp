@@ -87,6 +87,19 @@ TEST_F(Cleaning, ASlowGameEarnsTwoStarsAndReplayBringsTheMessBack) {
     EXPECT_TRUE(game.sees(kDust.dirt) && game.sees("Flor_Apple.png"));
 }
 
+TEST_F(Cleaning, TheStarsAreThoseOfTheFrameThatFoundTheFifthTask) {
+    int frames = 0;
+    game.afterTick = [&frames] { ++frames; };
+    binLitter({"Flor_watermalen.png", "Flor_paper.png", "Flor_Leav.png", "flor_Banana.png"});
+    for (const Chore& chore : kChores) clean(chore);
+    // Three stars are earned up to frame 6000, and the panel awards them two seconds after the fifth task.
+    ASSERT_LT(frames, 5900);
+    game.tick(5950 - frames);
+    binLitter({"Flor_Apple.png"});
+    game.wait(4s);
+    EXPECT_EQ(game.stars(), 3);
+}
+
 TEST_F(Cleaning, AStrokeThatOutlastsPlayMovesNothingUnderThePanelButGivesTheMenuBack) {
     binLitter({"Flor_watermalen.png", "Flor_paper.png", "Flor_Leav.png", "flor_Banana.png", "Flor_Apple.png"});
     for (const Chore& chore : {kDust, kCrack, kStain}) clean(chore);
