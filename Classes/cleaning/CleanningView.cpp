@@ -118,10 +118,11 @@ void CleanningView::touchMoved(const Touch& touch) {
 }
 
 void CleanningView::touchEnded(const Touch& touch) {
+    // The menu stays in use under the level-complete panel, so a stroke that outlasts play must still give it back.
+    restoreHud();
     if (!isTouchEnabled()) return;
     const Point point = toLocal(touch.location);
     logTouchEnd(point);
-    restoreHud();
     if (selectedTool != NoTool) putAway(std::exchange(selectedTool, NoTool));
     if (heldLitter != kNoLitter) dropLitter(point);
     countLitter();

@@ -1,6 +1,7 @@
 #include "toolkit/VyxGestureSprite.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/storage/Settings.h"
@@ -33,7 +34,9 @@ VyxGestureSprite* VyxGestureSprite::create(const std::string& file, const std::s
     VyxGestureSprite* sprite = create(file);
     if (!sprite) return nullptr;
 
-    const int tag = settings().getInt(kCounterKey) + 1;
+    // A settings file that was edited by hand may hold a counter with no next number: it starts again from 1.
+    const int last = settings().getInt(kCounterKey);
+    const int tag = last == std::numeric_limits<int>::max() ? 1 : last + 1;
     logDebug("START TAG : %d", tag);
     settings().setInt(kCounterKey, tag);
     sprite->setTag(tag);

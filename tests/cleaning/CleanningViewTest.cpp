@@ -48,6 +48,16 @@ protected:
         for (; moves > 0; --moves) game.move(spot);
     }
 
+    void binLitter(const std::vector<const char*>& pieces) {
+        for (const char* piece : pieces) game.drag(game.placeOf(game.find(piece)), kDustbin);
+    }
+
+    void clean(const Chore& chore) {
+        const Point dirt = take(chore);
+        rub(dirt, chore.moves);
+        game.release(dirt);
+    }
+
     Game game;
 };
 
@@ -75,6 +85,40 @@ TEST_F(Cleaning, ASlowGameEarnsTwoStarsAndReplayBringsTheMessBack) {
     game.tap(game.find("labelcomp_close.png"));
     EXPECT_FALSE(game.seesPanel());
     EXPECT_TRUE(game.sees(kDust.dirt) && game.sees("Flor_Apple.png"));
+}
+
+TEST_F(Cleaning, TheStarsAreThoseOfTheFrameThatFoundTheFifthTask) {
+    int frames = 0;
+    game.afterTick = [&frames] { ++frames; };
+    binLitter({"Flor_watermalen.png", "Flor_paper.png", "Flor_Leav.png", "flor_Banana.png"});
+    for (const Chore& chore : kChores) clean(chore);
+    // Three stars are earned up to frame 6000, and the panel awards them two seconds after the fifth task.
+    ASSERT_LT(frames, 5900);
+    game.tick(5950 - frames);
+    binLitter({"Flor_Apple.png"});
+    game.wait(4s);
+    EXPECT_EQ(game.stars(), 3);
+}
+
+TEST_F(Cleaning, AStrokeThatOutlastsPlayMovesNothingUnderThePanelButGivesTheMenuBack) {
+    binLitter({"Flor_watermalen.png", "Flor_paper.png", "Flor_Leav.png", "flor_Banana.png", "Flor_Apple.png"});
+    for (const Chore& chore : {kDust, kCrack, kStain}) clean(chore);
+    const Point puddle = take(kPuddle);
+    rub(puddle, kPuddle.moves);
+    ASSERT_TRUE(game.waitUntil(Game::seesPanel, 2s));
+    game.heard();
+
+    const Node* mop = game.find(kPuddle.tool);
+    rub(kFarCorner, 3);
+    game.release(kFarCorner);
+    game.wait(1s);
+    EXPECT_THAT(mop->position(), IsNear(puddle));
+    EXPECT_TRUE(game.isInSight(mop));
+    EXPECT_THAT(game.heard(), IsEmpty());
+
+    EXPECT_THAT(game.placeOf(game.find("menu.png")), IsNear(950, 650));
+    game.tap(game.find("menu.png"));
+    EXPECT_TRUE(game.screen<LevelScreen>());
 }
 
 TEST_F(Cleaning, EachToolSoundsOnItsDirtAndRemovesItOnce) {

@@ -95,6 +95,32 @@ TEST_F(Recycling, TheRightBinGapesSwallowsAndBurps) {
     EXPECT_TRUE(game.sees("First_DustBin_1.png"));
 }
 
+TEST_F(Recycling, ARightDropFliesIntoTheMouthOfItsBinAndTheBinHops) {
+    const struct {
+        const char *piece, *bin;
+        Point zone, mouth;
+    } cases[]{
+        {"Bottle_1.png", "First_DustBin_2.png", kBottleBin, {260, 460}},
+        {"Paper_1.png", "Second_DustBin_2.png", kPaperBin, {466, 441}},
+        {"fruits_1.png", "Third_DustBin_2.png", kScrapBin, {861, 416}},
+    };
+    for (const auto& [name, binName, zone, mouth] : cases) {
+        SCOPED_TRACE(name);
+        const Node* piece = game.find(name);
+        toss(game, piece, zone);
+        const Node* bin = game.find(binName);
+        const Point rest = bin->position();
+        game.wait(0.1s);
+        EXPECT_NEAR(bin->y() - rest.y, 20, 1);
+        EXPECT_EQ(bin->x(), rest.x);
+        game.wait(0.2s);
+        EXPECT_THAT(game.placeOf(piece), IsNear(mouth));
+        EXPECT_EQ(bin->position(), rest);
+        game.wait(1s);
+    }
+    EXPECT_THAT(game.heard(), Contains("Burp.m4a").Times(3));
+}
+
 TEST_F(Recycling, AWrongBinSpitsThePieceHomeAndAMissGlidesThere) {
     toss(game, bottle, kPaperBin);
     game.wait(0.35s);

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "support/Matchers.h"
 #include "toolkit/VyxGestureSprite.h"
 
@@ -155,6 +157,19 @@ TEST_F(GestureSprite, CloseButtonsAreCountedHiddenTogetherAndCloseOnlyWhileShown
 
     stage.tap(kOnCloseButton);
     EXPECT_THAT(stage.findAll("EP_YES.png"), ElementsAre(third));
+}
+
+TEST_F(GestureSprite, ACounterAtItsLimitStartsAgainFromOne) {
+    settings().setInt("GestureTag", std::numeric_limits<int>::max());
+    VyxGestureSprite* sprite = freshSprite();
+    EXPECT_EQ(sprite->tag(), 1);
+    EXPECT_EQ(settings().getInt("GestureTag"), 1);
+
+    sprite->HideCloseButton();
+    EXPECT_FALSE(stage.sees("Icon-Small.png"));
+    sprite->ShowCloseButton();
+    stage.tap(kOnCloseButton);
+    EXPECT_THAT(stage.findAll("EP_YES.png"), IsEmpty());
 }
 
 }  // namespace
