@@ -35,6 +35,7 @@ void MarketScene::finalMenuCardOpen() {
     if (finalCardGuard == Guard::Blocked || finalCardShown) return;
     finalCardGuard = Guard::Blocked;
     audio().stopAllEffects();
+    cartSoundStopped = true;  // so that the next push starts the loop again
     stopAllActions();
     reopenListCard();
     scheduleOnce(&MarketScene::touchOFF, 0.1f);

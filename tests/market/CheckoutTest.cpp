@@ -35,6 +35,21 @@ TEST_F(Market, ArrivingWithRowsMissingSendsTheChildBack) {
     EXPECT_FALSE(game.sees("back_arrow.png") || game.sees("extra_note.png"));
 }
 
+TEST_F(Market, AKnobHeldThroughTheCardRattlesTheTrolleyAgainAfterIt) {
+    startShopping();
+    const Point rest = knob();
+    game.press(rest, 1);
+    game.move(rest + Point{40, 0}, 1);
+    ASSERT_TRUE(game.waitUntil(seesCard, 20s));
+    EXPECT_THAT(game.loops(), IsEmpty());
+    closeCard(game);
+
+    game.move(rest + Point{-40, 0}, 1);
+    game.tick(3);
+    EXPECT_LT(trolleyX(), 4512);
+    EXPECT_THAT(game.loops(), ElementsAre("cart.mp3"));
+}
+
 TEST_F(Market, AFullListIsStampedRowByRowAndPaidForOnce) {
     fillTrolley();
     driveToTheEnd(game);
