@@ -22,6 +22,17 @@ void MarketScene::buildStamping() {
 
 void MarketScene::reachAisleEnd() {
     if (std::exchange(endReachedGuard, Guard::Blocked) == Guard::Blocked) return;
+    // The list is checked against what is in the trolley, so the trolley stands and waits for what is flying there.
+    if (itemsInFlight()) {
+        listCheckWaiting = true;
+        unschedule(&MarketScene::flying);
+        touchOFF();
+        return;
+    }
+    checkListAtAisleEnd();
+}
+
+void MarketScene::checkListAtAisleEnd() {
     if (openRows() == 0) {
         scheduleOnce(SoundFile::payBill, 0.5f);
         noteLayer->setVisible(false);

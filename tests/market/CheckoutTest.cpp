@@ -50,6 +50,39 @@ TEST_F(Market, AKnobHeldThroughTheCardRattlesTheTrolleyAgainAfterIt) {
     EXPECT_THAT(game.loops(), ElementsAre("cart.mp3"));
 }
 
+// Two hands: one carries the last piece of clothing along, the other drives.
+TEST_F(Market, AnItemStillFlyingIntoTheTrolleyAtTheEndCountsAsBought) {
+    startShopping();
+    for (Wish wish : list) {
+        if (wish.shelfPicture.starts_with("btn_boy_dress_")) --wish.missing;
+        fetchAll(game, wish);
+    }
+    const std::string last = list.back().shelfPicture;
+    driveTo(game, last);
+    game.press(game.placeOf(game.find(last)), 1);
+    game.move(basket(), 1);
+    pushKnob(game, {40, 0});
+    ASSERT_TRUE(game.waitUntil([this] { return trolleyX() >= 4450; }, 20s));
+    game.heard();
+    game.release(basket(), 1);
+    game.release(knob());
+    game.tick();
+    EXPECT_EQ(readNote().back().missing, 1) << "it counts once it has landed";
+
+    // The finger lifts as soon as the trolley is there.
+    pushKnob(game, {40, 0});
+    ASSERT_TRUE(game.waitUntil([this] { return trolleyX() >= 4512; }, 1s));
+    game.tick();
+    game.release(knob());
+    game.wait(2s);
+    EXPECT_EQ(readNote().back().missing, 0);
+    EXPECT_THAT(readCard(), Each(0));
+    EXPECT_THAT(game.inSight("right.png"), SizeIs(5));
+    EXPECT_THAT(game.heard(),
+                AllOf(Contains("its time to pay the bill.m4a"), Not(Contains("select your  cloths now.m4a"))));
+    EXPECT_FALSE(game.sees("back_arrow.png"));
+}
+
 TEST_F(Market, AFullListIsStampedRowByRowAndPaidForOnce) {
     fillTrolley();
     driveToTheEnd(game);
