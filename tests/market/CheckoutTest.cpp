@@ -18,6 +18,7 @@ TEST_F(Market, ArrivingWithRowsMissingSendsTheChildBack) {
 
     EXPECT_THAT(arrive(), ElementsAre("cart.mp3")) << "with two rows missing no voice names one";
     EXPECT_THAT(game.inSight("right.png"), SizeIs(3));
+    EXPECT_THAT(readCard(), ElementsAre(0, 0, list[2].missing, 0, list[4].missing));
     closeCard(game);
     EXPECT_TRUE(game.sees("back_arrow.png"));
     game.tap(customer());
