@@ -22,6 +22,17 @@ void MarketScene::buildStamping() {
 
 void MarketScene::reachAisleEnd() {
     if (std::exchange(endReachedGuard, Guard::Blocked) == Guard::Blocked) return;
+    // The list is checked against what is in the trolley, so the trolley stands and waits for what is flying there.
+    if (itemsInFlight()) {
+        listCheckWaiting = true;
+        unschedule(&MarketScene::flying);
+        touchOFF();
+        return;
+    }
+    checkListAtAisleEnd();
+}
+
+void MarketScene::checkListAtAisleEnd() {
     if (openRows() == 0) {
         scheduleOnce(SoundFile::payBill, 0.5f);
         noteLayer->setVisible(false);
@@ -35,6 +46,7 @@ void MarketScene::finalMenuCardOpen() {
     if (finalCardGuard == Guard::Blocked || finalCardShown) return;
     finalCardGuard = Guard::Blocked;
     audio().stopAllEffects();
+    cartSoundStopped = true;  // so that the next push starts the loop again
     stopAllActions();
     reopenListCard();
     scheduleOnce(&MarketScene::touchOFF, 0.1f);

@@ -197,6 +197,7 @@ private:
     void returnCarried();
     void reoderSprite(itemCategory category);
     void trolly_Partical();
+    bool itemsInFlight() const { return placedCount != noteProgress; }
 
     itemCategory carriedCategory = Vegetable;
     int carriedItem = 0;
@@ -213,11 +214,13 @@ private:
     // The list check and the stamping: AisleEnd.cpp
     void buildStamping();
     void reachAisleEnd();
+    void checkListAtAisleEnd();
     void finalMenuCardOpen();
     void ok_method();
     void endStamping();
 
     Guard endReachedGuard = Guard::Armed;
+    bool listCheckWaiting = false;  // at the end, for an accepted item to land
     Guard finalCardGuard = Guard::Armed;
     bool finalCardShown = false;  // with every row done
     Sprite* bigStamp = nullptr;

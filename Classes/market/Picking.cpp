@@ -73,6 +73,7 @@ void MarketScene::returnCarried() {
 void MarketScene::reoderSprite(itemCategory category) {
     takenItems.at(reorderCursor++)->setLocalZ(kLoadZ);
     countIn(category);
+    if (!itemsInFlight() && std::exchange(listCheckWaiting, false)) checkListAtAisleEnd();
 }
 
 void MarketScene::trolly_Partical() { trolleyParticle = addParticles(this, "dogIsClean.plist", {555, 181}, 4000); }

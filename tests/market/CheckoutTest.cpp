@@ -18,6 +18,7 @@ TEST_F(Market, ArrivingWithRowsMissingSendsTheChildBack) {
 
     EXPECT_THAT(arrive(), ElementsAre("cart.mp3")) << "with two rows missing no voice names one";
     EXPECT_THAT(game.inSight("right.png"), SizeIs(3));
+    EXPECT_THAT(readCard(), ElementsAre(0, 0, list[2].missing, 0, list[4].missing));
     closeCard(game);
     EXPECT_TRUE(game.sees("back_arrow.png"));
     game.tap(customer());
@@ -33,6 +34,54 @@ TEST_F(Market, ArrivingWithRowsMissingSendsTheChildBack) {
     EXPECT_THAT(arrive(), ElementsAre("cart.mp3", "its time to pay the bill.m4a", "stamp.m4a"));
     EXPECT_THAT(game.inSight("right.png"), SizeIs(5));
     EXPECT_FALSE(game.sees("back_arrow.png") || game.sees("extra_note.png"));
+}
+
+TEST_F(Market, AKnobHeldThroughTheCardRattlesTheTrolleyAgainAfterIt) {
+    startShopping();
+    const Point rest = knob();
+    game.press(rest, 1);
+    game.move(rest + Point{40, 0}, 1);
+    ASSERT_TRUE(game.waitUntil(seesCard, 20s));
+    EXPECT_THAT(game.loops(), IsEmpty());
+    closeCard(game);
+
+    game.move(rest + Point{-40, 0}, 1);
+    game.tick(3);
+    EXPECT_LT(trolleyX(), 4512);
+    EXPECT_THAT(game.loops(), ElementsAre("cart.mp3"));
+}
+
+// Two hands: one carries the last piece of clothing along, the other drives.
+TEST_F(Market, AnItemStillFlyingIntoTheTrolleyAtTheEndCountsAsBought) {
+    startShopping();
+    for (Wish wish : list) {
+        if (wish.shelfPicture.starts_with("btn_boy_dress_")) --wish.missing;
+        fetchAll(game, wish);
+    }
+    const std::string last = list.back().shelfPicture;
+    driveTo(game, last);
+    game.press(game.placeOf(game.find(last)), 1);
+    game.move(basket(), 1);
+    pushKnob(game, {40, 0});
+    ASSERT_TRUE(game.waitUntil([this] { return trolleyX() >= 4450; }, 20s));
+    game.heard();
+    game.release(basket(), 1);
+    game.release(knob());
+    game.tick();
+    EXPECT_EQ(readNote().back().missing, 1) << "it counts once it has landed";
+
+    // The finger lifts as soon as the trolley is there.
+    pushKnob(game, {40, 0});
+    ASSERT_TRUE(game.waitUntil([this] { return trolleyX() >= 4512; }, 1s));
+    game.tick();
+    game.release(knob());
+    game.wait(2s);
+    EXPECT_EQ(readNote().back().missing, 0);
+    EXPECT_THAT(readCard(), Each(0));
+    EXPECT_THAT(game.inSight("right.png"), SizeIs(5));
+    EXPECT_THAT(game.heard(),
+                AllOf(Contains("its time to pay the bill.m4a"), Not(Contains("select your  cloths now.m4a"))));
+    EXPECT_FALSE(game.sees("back_arrow.png"));
 }
 
 TEST_F(Market, AFullListIsStampedRowByRowAndPaidForOnce) {

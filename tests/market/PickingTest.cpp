@@ -5,6 +5,7 @@ namespace {
 
 constexpr auto kRefusal = "incorrect 2.m4a";
 constexpr auto kRowBurst = "Complete_star_Particle.plist";
+constexpr auto kSparkle = "dogIsClean.plist";
 
 bool liesInTheBasket(const Node* item) {
     return item->localZ() > Stage::find("trolly_1.png")->localZ() &&
@@ -14,6 +15,7 @@ bool liesInTheBasket(const Node* item) {
 TEST_F(Market, EachRowTakesWhatItAsksForAndNoMore) {
     startShopping();
     std::size_t rowsDone = 0;
+    std::size_t sparkles = 0;
     for (const Wish& wish : list) {
         SCOPED_TRACE(wish.shelfPicture);
         for (int missing = wish.missing; missing > 0; --missing) {
@@ -22,9 +24,12 @@ TEST_F(Market, EachRowTakesWhatItAsksForAndNoMore) {
             fetch(game, wish.shelfPicture);
             EXPECT_THAT(game.heard(),
                         AllOf(IsSupersetOf({"Items in Bucket.m4a", "thank you.m4a"}), Not(Contains(kRefusal))));
+            EXPECT_THAT(game.findAll(kSparkle), SizeIs(++sparkles));
+            EXPECT_LT(distance(game.placeOf(game.findAll(kSparkle).back()), basket()), 40);
         }
         fetch(game, wish.shelfPicture);
         EXPECT_THAT(game.heard(), AllOf(Contains(kRefusal), Not(Contains("thank you.m4a"))));
+        EXPECT_THAT(game.findAll(kSparkle), SizeIs(sparkles));
         EXPECT_EQ(readNote()[rowsDone].missing, 0);
         EXPECT_THAT(game.findAll(kRowBurst), SizeIs(++rowsDone));
     }

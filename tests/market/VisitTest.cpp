@@ -128,6 +128,18 @@ TEST_F(Market, TheCardHoldsPlayUntilItIsClosedAndItsListGoesOnTheNote) {
     EXPECT_THAT(readNote(), SizeIs(5));
 }
 
+TEST_F(Market, TheListAsksForAnyDrinkButTheFirstThree) {
+    std::set<int> asked;
+    for (int visit = 0; visit < 30; ++visit) {
+        enter();
+        openCard();
+        for (int drink = 1; drink <= 9; ++drink) {
+            if (game.sees("menu_colddrink_" + std::to_string(drink) + ".png")) asked.insert(drink);
+        }
+    }
+    EXPECT_THAT(asked, ElementsAre(4, 5, 6, 7, 8, 9));
+}
+
 TEST_F(Market, ACardClosedWhileItGrowsLeavesNothingBehind) {
     enter();
     openCard();

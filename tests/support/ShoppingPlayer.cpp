@@ -50,6 +50,17 @@ std::vector<Wish> readNote() {
     return wishes;
 }
 
+std::vector<int> readCard() {
+    std::vector<int> counts;
+    for (const auto& node : Stage::find("book.png")->parent()->children()) {
+        const auto* label = dynamic_cast<const Label*>(node.get());
+        if (label && label->text().starts_with("X ") && Stage::isInSight(label)) {
+            counts.push_back(label->text().back() - '0');
+        }
+    }
+    return counts;
+}
+
 bool seesCard() { return Stage::sees("btn_close.png"); }
 
 void closeCard(Game& game) {

@@ -20,6 +20,8 @@ struct Wish {
 
 // The rows of the note, from the top.
 std::vector<Wish> readNote();
+// The counts still missing on the open list card, from the top.
+std::vector<int> readCard();
 bool seesCard();
 void closeCard(Game& game);
 
