@@ -1,4 +1,4 @@
-#!/usr/bin/python3
+#!/usr/bin/env python3
 """Remakes the sound files named on the command line, or all of them."""
 
 import sys

@@ -1,4 +1,4 @@
-#!/usr/bin/python3
+#!/usr/bin/env python3
 """Measures the encoded files, and fails if one is too loud, too quiet, late, or has a seam."""
 
 import subprocess
