@@ -10,7 +10,7 @@ from typing import NamedTuple
 import numpy as np
 from scipy import signal
 
-from synth import RATE, fade, samples, unit
+from synth import RATE, fade, samples
 
 LEVEL = -18  # LUFS
 REPOSITORY = "rhasspy/piper-voices"
