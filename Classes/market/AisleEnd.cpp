@@ -45,6 +45,7 @@ void MarketScene::finalMenuCardOpen() {
     logDebug("open menu card called");
     if (finalCardGuard == Guard::Blocked || finalCardShown) return;
     finalCardGuard = Guard::Blocked;
+    aisleEndCardOpen = true;
     audio().stopAllEffects();
     cartSoundStopped = true;  // so that the next push starts the loop again
     stopAllActions();

@@ -100,7 +100,8 @@ void MarketScene::steer(Point finger) {
     logDebug("%s", compassName(direction));
     trolleyVelocity = direction * kSpeed;
     wheelSpinStep = direction.x * kSpin;
-    setCartRattling(direction.x != 0);
+    // The trolley stands under the card at the end, though a finger held since before it may still steer.
+    setCartRattling(direction.x != 0 && !aisleEndCardOpen);
 }
 
 void MarketScene::releaseJoystick() {

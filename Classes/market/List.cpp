@@ -135,6 +135,7 @@ void MarketScene::shrinkListCard() {
 void MarketScene::menu_close() {
     logDebug("menu_close");
     scheduleOnce(&MarketScene::card_method, 1);
+    aisleEndCardOpen = false;
     playClick();
     if (!std::exchange(joystickEnabled, true)) startShopping();
     shrinkListCard();

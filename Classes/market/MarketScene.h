@@ -223,6 +223,7 @@ private:
     bool listCheckWaiting = false;  // at the end, for an accepted item to land
     Guard finalCardGuard = Guard::Armed;
     bool finalCardShown = false;  // with every row done
+    bool aisleEndCardOpen = false;
     Sprite* bigStamp = nullptr;
     std::array<Sprite*, cardRow.size()> okMarks{};
     std::size_t stampStep = 0;

@@ -51,6 +51,42 @@ TEST_F(Market, AKnobHeldThroughTheCardRattlesTheTrolleyAgainAfterIt) {
     EXPECT_THAT(game.loops(), ElementsAre("cart.mp3"));
 }
 
+TEST_F(Market, TheTrolleyStandsSilentUnderTheCardAtTheEndWhateverTheKnobDoes) {
+    struct Card {
+        const char* name;
+        bool allBought;
+    };
+    // Under the card the finger wanders a little east and back, once through north, for longer than the stamping.
+    constexpr std::array kWander{Point{45, 0}, Point{35, 0}, Point{40, 5}, Point{0, 40}, Point{40, 0}, Point{30, -5}};
+    for (const auto& [name, allBought] : {Card{"rows missing", false}, Card{"all bought", true}}) {
+        SCOPED_TRACE(name);
+        allBought ? fillTrolley() : startShopping();
+        const Point rest = knob();
+        game.press(rest, 1);
+        game.move(rest + Point{40, 0}, 1);
+        ASSERT_TRUE(game.waitUntil(seesCard, 20s));
+        std::vector<std::size_t> rattledAt;
+        for (std::size_t step = 0; step < 24; ++step) {
+            game.move(rest + kWander[step % kWander.size()], 1);
+            game.wait(0.4s);
+            if (!game.loops().empty()) rattledAt.push_back(step);
+        }
+        EXPECT_THAT(rattledAt, IsEmpty()) << "the steps that left the trolley rattling";
+        ASSERT_TRUE(seesCard());
+        closeCard(game);
+
+        game.move(rest + Point{-40, 0}, 1);
+        game.tick(3);
+        if (allBought) {
+            EXPECT_THAT(game.loops(), IsEmpty()) << "the knob is let go for the checkout";
+        } else {
+            EXPECT_LT(trolleyX(), 4512);
+            EXPECT_THAT(game.loops(), ElementsAre("cart.mp3"));
+        }
+        game.release(rest, 1);
+    }
+}
+
 // Two hands: one carries the last piece of clothing along, the other drives.
 TEST_F(Market, AnItemStillFlyingIntoTheTrolleyAtTheEndCountsAsBought) {
     startShopping();
