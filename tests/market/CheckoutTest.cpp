@@ -74,6 +74,10 @@ TEST_F(Market, TheTrolleyStandsSilentUnderTheCardAtTheEndWhateverTheKnobDoes) {
         EXPECT_THAT(rattledAt, IsEmpty()) << "the steps that left the trolley rattling";
         ASSERT_TRUE(seesCard());
         closeCard(game);
+        if (!allBought) {
+            ASSERT_TRUE(game.waitUntil(seesCard, 2s)) << "the knob still held east brings the card back";
+            closeCard(game);
+        }
 
         game.move(rest + Point{-40, 0}, 1);
         game.tick(3);
